@@ -719,9 +719,10 @@ QToolButton* TMethVEzoWindow::Button(int32_t number) const
 void TMethVEzoWindow::LoadWOMClass()
 {
     FDigitizeInfoRead = false;
-    // The map settings may ask for the selected node in the portal display on every change.
+    // The map settings may ask for the selected node in the portal display on every change; the
+    // column opens when the user or the object command asks for it.
     if (FBorlexMap && FBorlexMap->MapSettings()->AutoShowPortalDisplay())
-        ApplicationRunGuarded([this] { ShowNodeInPortalDisplay(WOMClass()); });
+        ApplicationRunGuarded([this] { NodeToPortalDisplay(WOMClass()); });
     if (FInWOMSelection)
         return;
     // A document that cannot be read as a map gives its error; the window stays, without a map.
@@ -1489,10 +1490,7 @@ void TMethVEzoWindow::ShowPortalDisplay()
     FPortalDisplayOpen = true;
     FDetailsSideBar->hide();
     FDetailsPanel->show();
-    if (!FPortalDisplayPrepared) {
-        FPortalDisplayPrepared = true;
-        FPortalDisplay->InitGraphicDisplay(WOMDB_Databases);
-    }
+    PreparePortalDisplay();
     QWidget* column = FSplitter->widget(2);
     column->setMaximumWidth(QWIDGETSIZE_MAX);
     column->setMinimumWidth(DetailsMinimumWidth);
@@ -2517,7 +2515,21 @@ void TMethVEzoWindow::ShowSelectionInPortalDisplay()
 void TMethVEzoWindow::ShowNodeInPortalDisplay(TWOM_Elementar* node)
 {
     ShowPortalDisplay();
+    NodeToPortalDisplay(node);
+}
+
+void TMethVEzoWindow::NodeToPortalDisplay(TWOM_Elementar* node)
+{
+    PreparePortalDisplay();
     FPortalDisplay->WOMNodeToPortalDisplay(node, true, false);
+}
+
+void TMethVEzoWindow::PreparePortalDisplay()
+{
+    if (FPortalDisplayPrepared)
+        return;
+    FPortalDisplayPrepared = true;
+    FPortalDisplay->InitGraphicDisplay(WOMDB_Databases);
 }
 
 bool TMethVEzoWindow::SelectionToObjectManager()

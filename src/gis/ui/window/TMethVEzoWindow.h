@@ -203,6 +203,10 @@ private:
     void HandleNodeChange(TWOM_Elementar* node);
     // The column opens and the portal display shows the node (its history starts anew).
     void ShowNodeInPortalDisplay(TWOM_Elementar* node);
+    // The portal display shows the node, in the column as it is (open or folded).
+    void NodeToPortalDisplay(TWOM_Elementar* node);
+    // The portal display is prepared once, before it first shows or takes a node.
+    void PreparePortalDisplay();
     void LoadMapFromDocument(const TMapNodeInfo& info);
     // The window's map, an empty one without document when none is open; false while one loads.
     bool EnsureMap();
