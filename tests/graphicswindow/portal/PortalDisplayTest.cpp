@@ -58,7 +58,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSplitter>
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QToolButton>
 #include <QUrl>
 
@@ -439,4 +442,44 @@ TEST_F(PortalDisplayFromMap, AMissingFavouredLayoutShowsAnEmptyView)
     EXPECT_TRUE(errors.join(u'\n').contains(u"Gone.WLO"_s)) << errors.join(u'\n').toStdString();
     EXPECT_TRUE(ShownFile().isEmpty()) << ShownFile().toStdString();
     EXPECT_FALSE(Panel->Button(C::CmdNextPage)->isEnabled());
+}
+
+// The map window's wheel scrolls the portal layout by 8 pixels a notch, sideways with Shift held.
+TEST_F(PortalDisplayFromMap, TheWheelScrollsTheLayoutByEightPixelsANotch)
+{
+    Open();
+    if (HasFatalFailure())
+        return;
+    SelectAnotherNode();
+    ASSERT_EQ(ShownFile(), u"TILE4.WLO"_s);
+    // Zoomed in by the zoom tool's click, the page is larger than the view.
+    Click(C::CmdZoomIn);
+    QWidget* view = Panel->GraphicDisplay()->viewport();
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+    Driver.Settle();
+    Click(C::CmdZoomIn);
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+    Driver.Settle();
+    QScrollBar* vertical = Panel->GraphicDisplay()->verticalScrollBar();
+    QScrollBar* horizontal = Panel->GraphicDisplay()->horizontalScrollBar();
+    ASSERT_GT(vertical->maximum(), 100);
+    ASSERT_GT(horizontal->maximum(), 100);
+    vertical->setValue(50);
+    horizontal->setValue(50);
+    const double zoom = Panel->GraphicDisplay()->Model().ZoomFactor();
+    const auto wheel = [view](Qt::KeyboardModifiers modifiers, int notches) {
+        const QPointF at = QPointF(view->rect().center());
+        QWheelEvent event(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view, &event);
+    };
+    wheel(Qt::NoModifier, -1);
+    EXPECT_EQ(vertical->value(), 58) << "one notch down";
+    EXPECT_EQ(horizontal->value(), 50);
+    wheel(Qt::NoModifier, 2);
+    EXPECT_EQ(vertical->value(), 42) << "two notches up";
+    wheel(Qt::ShiftModifier, -1);
+    EXPECT_EQ(horizontal->value(), 58) << "sideways with Shift";
+    EXPECT_EQ(vertical->value(), 42);
+    EXPECT_EQ(Panel->GraphicDisplay()->Model().ZoomFactor(), zoom) << "the wheel does not zoom";
 }
