@@ -24,6 +24,6 @@ public:
     static TWOM_Elementar* SelectedNode(TWOM_Elementar* databasesRoot);
     static TW_Borlex* DatabasesRoot(TWOM_Elementar* node);
     static TWClass_Database* Database(TWOM_Elementar* node);
-    // Returns the steps installed before; empty steps restore the quiet default.
+    // Returns the steps installed before; steps without functions answer as the quiet default.
     static TSteps Install(TSteps steps);
 };

@@ -66,7 +66,8 @@ void TWOM_QVNode::Install()
     // The portal display beside the map asks for the tree's selection and a node's database.
     IBorlexPortalNode::TSteps portal;
     portal.SelectedNode = [](TWOM_Elementar* databases) {
-        return dynamic_cast<TWOM_Elementar*>(databases->TreeViewUI_SelectedObjectClass(TWOM_Elementar::StaticClass()));
+        return dynamic_cast<TWOM_Elementar*>(
+            databases->TreeViewUI_SelectedObjectClass(TWOM_Elementar::StaticClass()));
     };
     portal.DatabasesRoot = [](TWOM_Elementar* node) -> TW_Borlex* {
         TWOM_Elementar* top = node;

@@ -3,10 +3,10 @@
 // follows and refuses links, goes back through its history, hides its buttons when narrowed and
 // writes the reports of the shown layout to a workbook.
 
+#include "../QVTestLayouts.h"
 #include "BorlexTestSupport.h"
 #include "DatabaseTestServers.h"
 #include "MessageDialogRecorder.h"
-#include "../QVTestLayouts.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 #include "TGraphicsWindowSteps.h"
@@ -31,8 +31,8 @@
 #include "graphics/documents/layoutlists/TW_FavouredLayout.h"
 #include "graphics/documents/layoutlists/TW_FavouredLayouts.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
-#include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TWL_OType.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
@@ -46,24 +46,24 @@
 #include "graphicswindow/ui/portal/BorlexPortalDisplay.h"
 #include "graphicswindow/ui/portal/TWL_PortalDisplayCommands.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
-#include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexButton.h"
-#include "shell/ui/mainwindow/TBorlexOM.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListView.h"
+#include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TWFRM_DLG_SelectListViewEntries.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSplitter>
-#include <QCoreApplication>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTest>
-#include <QWheelEvent>
 #include <QToolButton>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,8 @@ using C = TWL_PortalDisplayCommands;
 
 void EnablePortal(TWClass_Graphic& graphic)
 {
-    graphic.ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig)->SetEnablePortalFunctions(true);
+    graphic.ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig)
+        ->SetEnablePortalFunctions(true);
 }
 
 class PortalDisplayFromMap : public ::testing::Test
@@ -294,7 +295,8 @@ TEST_F(PortalDisplayFromMap, BackToTheFirstEntryShowsTheStartLayoutAgain)
     ASSERT_EQ(Panel->PortalHistory().Count(), 1) << "the node's first entry";
     EXPECT_FALSE(Panel->Button(C::CmdHisPrev)->isEnabled());
     ClickLink(AddLink(u"/getportalpage?"_s, u"LAYOUT=Other"_s));
-    ASSERT_EQ(ShownFile(), u"Other.WLO"_s) << "the page link shows its layout " << Panel->CurrentFavouredLayout().toStdString();
+    ASSERT_EQ(ShownFile(), u"Other.WLO"_s)
+        << "the page link shows its layout " << Panel->CurrentFavouredLayout().toStdString();
     ASSERT_EQ(Panel->PortalHistory().Count(), 2);
     ASSERT_TRUE(Panel->Button(C::CmdHisPrev)->isEnabled());
     EXPECT_EQ(Panel->Button(C::CmdHisPrev)->toolTip(), u"Tiles"_s) << "the hint of the entry before";
@@ -349,7 +351,8 @@ TEST_F(PortalDisplayFromMap, ALinkToALayoutMissingFromTheListAndAFileLinkAreRefu
         TMessageDialogRecorder dialogs(mrOk);
         ClickLink(AddLink(QString(), u"file:///etc/passwd"_s, 900));
         ASSERT_EQ(dialogs.Requests.size(), 1u);
-        EXPECT_TRUE(dialogs.Texts().front().contains(u"file:///etc/passwd"_s)) << dialogs.Texts().front().toStdString();
+        EXPECT_TRUE(dialogs.Texts().front().contains(u"file:///etc/passwd"_s))
+            << dialogs.Texts().front().toStdString();
         EXPECT_TRUE(opened.isEmpty()) << "nothing goes to the desktop";
     }
     SetShellOpenURLHook(previous);
@@ -469,8 +472,8 @@ TEST_F(PortalDisplayFromMap, TheWheelScrollsTheLayoutByEightPixelsANotch)
     const double zoom = Panel->GraphicDisplay()->Model().ZoomFactor();
     const auto wheel = [view](Qt::KeyboardModifiers modifiers, int notches) {
         const QPointF at = QPointF(view->rect().center());
-        QWheelEvent event(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, modifiers,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent event(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(view, &event);
     };
     wheel(Qt::NoModifier, -1);

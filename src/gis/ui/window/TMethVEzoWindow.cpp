@@ -1053,7 +1053,8 @@ void TMethVEzoWindow::LegendLayerChosen(const QModelIndex& index)
 
 bool TMethVEzoWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Wheel && FPortalDisplay && watched == FPortalDisplay->GraphicDisplay()->viewport()) {
+    if (event->type() == QEvent::Wheel && FPortalDisplay &&
+        watched == FPortalDisplay->GraphicDisplay()->viewport()) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         const int notches = wheel->angleDelta().y() / 120;
         const int pixels = -notches * PortalWheelPixels;

@@ -2,6 +2,7 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "database/model/TW_Database.h"
+#include "editor/ui/TBorlexClassEditPanel.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -18,7 +19,6 @@
 #include "graphics/elements/layouts/TGO_LinkJumpItem.h"
 #include "graphics/elements/portal/TW_LinkMapItem.h"
 #include "graphics/elements/portal/TW_LinkMapItems.h"
-#include "editor/ui/TBorlexClassEditPanel.h"
 #include "graphicswindow/hooks/IBorlexPortalNode.h"
 #include "graphicswindow/hooks/IBorlexQVNode.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
@@ -209,7 +209,8 @@ void TWL_BorlexPortalDisplay::LoadLayoutList(const QString& fileName, int32_t la
 {
     TWG_SurfaceModel& model = FGraphicDisplay->Model();
     if (model.IsLayoutListPage()) {
-        if (model.LayoutList() && model.LayoutList()->ClassFileName().compare(fileName, Qt::CaseInsensitive) != 0)
+        if (model.LayoutList() &&
+            model.LayoutList()->ClassFileName().compare(fileName, Qt::CaseInsensitive) != 0)
             model.FreeLayoutList();
     } else if (TWClass_Graphic* graphic = model.Graphic()) {
         graphic->SetIsQuickLayout(false);
@@ -323,7 +324,8 @@ void TWL_BorlexPortalDisplay::ShowSettings(bool show)
         DetachSettings();
 }
 
-// --- Links --------------------------------------------------------------------------------------------------
+// --- Links
+// --------------------------------------------------------------------------------------------------
 
 void TWL_BorlexPortalDisplay::HandleNotice(int32_t code, int32_t detail)
 {
@@ -373,8 +375,8 @@ void TWL_BorlexPortalDisplay::ExecuteJump(const TGO_LinkJumpItem& jump, bool add
             const int32_t id = model.TrySetLayoutByName(u"LAYOUT:"_s + jump.URL);
             if (id < 0) {
                 // The shown layout stays.
-                MessageBoxFmt(LocalizedString(PDTextNotInLayoutList), {jump.URL}, LocalizedString(PDTextGoToPortalPage),
-                              mtError);
+                MessageBoxFmt(LocalizedString(PDTextNotInLayoutList), {jump.URL},
+                              LocalizedString(PDTextGoToPortalPage), mtError);
                 return;
             }
             model.ChangeLayout(id);
@@ -449,11 +451,13 @@ void TWL_BorlexPortalDisplay::HistoryJump(const TGO_LinkJumpItem& jump)
         ExecuteJump(jump, false);
 }
 
-// --- Buttons ------------------------------------------------------------------------------------------------
+// --- Buttons
+// ------------------------------------------------------------------------------------------------
 
 void TWL_BorlexPortalDisplay::ButtonClick(int32_t tag)
 {
-    if (const TWL_PortalDisplayCommand* command = TWL_PortalDisplayCommands::Find(tag); command && command->Action)
+    if (const TWL_PortalDisplayCommand* command = TWL_PortalDisplayCommands::Find(tag);
+        command && command->Action)
         command->Action(*this);
     RefreshToolBar();
 }
@@ -463,8 +467,9 @@ void TWL_BorlexPortalDisplay::SelectLayout()
     if (!FWOMFavLayouts || !FConnectedWOM)
         return;
     std::vector<TW_Borlex*> chosen;
-    if (!SelectListViewEntries(FWOMFavLayouts, LocalizedString(PDTextLayout), LocalizedStringColon(PDTextLayouts),
-                               FGraphicDisplay->ScreenCenter(), chosen, false) ||
+    if (!SelectListViewEntries(FWOMFavLayouts, LocalizedString(PDTextLayout),
+                               LocalizedStringColon(PDTextLayouts), FGraphicDisplay->ScreenCenter(), chosen,
+                               false) ||
         chosen.empty())
         return;
     if (auto* favoured = dynamic_cast<TWClass_FavouredLayout*>(chosen.front()))
@@ -486,7 +491,7 @@ void TWL_BorlexPortalDisplay::SetZoomTool(int32_t tag, bool down)
     }
     FGraphicDisplay->SetObjectType(tag == TWL_PortalDisplayCommands::CmdZoomIn    ? TWGPaintForm::ToolZoomIn
                                    : tag == TWL_PortalDisplayCommands::CmdZoomOut ? TWGPaintForm::ToolZoomOut
-                                                          : TWGPaintForm::ToolPan);
+                                                                                  : TWGPaintForm::ToolPan);
 }
 
 void TWL_BorlexPortalDisplay::ZoomPage()
@@ -579,7 +584,8 @@ void TWL_BorlexPortalDisplay::Hide()
         OnHide();
 }
 
-// --- Tool bar -----------------------------------------------------------------------------------------------
+// --- Tool bar
+// -----------------------------------------------------------------------------------------------
 
 void TWL_BorlexPortalDisplay::RefreshToolBar()
 {

@@ -89,7 +89,8 @@ const std::vector<TWL_PortalDisplayCommand>& TWL_PortalDisplayCommands::Table()
 const TWL_PortalDisplayCommand* TWL_PortalDisplayCommands::Find(int32_t tag)
 {
     const std::vector<TWL_PortalDisplayCommand>& table = Table();
-    const auto found = std::find_if(table.begin(), table.end(),
-                                    [tag](const TWL_PortalDisplayCommand& command) { return command.Tag == tag; });
+    const auto found =
+        std::find_if(table.begin(), table.end(),
+                     [tag](const TWL_PortalDisplayCommand& command) { return command.Tag == tag; });
     return found == table.end() ? nullptr : &*found;
 }
