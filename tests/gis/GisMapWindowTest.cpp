@@ -114,6 +114,7 @@
 #include "PropertyDialogSteps.h"
 #include "gis/ui/window/TMethVEZOChooseMap.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
+#include "graphicswindow/ui/portal/BorlexPortalDisplay.h"
 #include "gis/window/TBorlexVEZOExtentHistory.h"
 #include "gis/window/TEGIS_Commands.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -2061,19 +2062,18 @@ TEST(GisMapWindowLegend, TheLegendColumnKeepsItsWidthAndCollapsesAtItsLeastWidth
     EXPECT_FALSE(window->PortalDisplayOpen());
     EXPECT_EQ(window->DetailsWidth(), 24);
     auto* showDetails = window->findChild<QToolButton*>(u"SBtn_ShowPortalDisplay"_s);
-    auto* hideDetails = window->findChild<QToolButton*>(u"SBtn_HidePortalDisplay"_s);
+    auto* hideDetails = window->findChild<QToolButton*>(u"SBQV_HideAll"_s);
     ASSERT_TRUE(showDetails && hideDetails);
     EXPECT_EQ(showDetails->toolTip(), u"Show object details"_s);
-    EXPECT_EQ(hideDetails->toolTip(), u"Hide object details"_s);
+    EXPECT_EQ(hideDetails->toolTip(), u"Hide portal display"_s);
     EXPECT_FALSE(hideDetails->isVisible());
     driver.Click(showDetails);
     EXPECT_TRUE(window->PortalDisplayOpen());
     EXPECT_EQ(window->DetailsWidth(), 370);
-    // Opened, the column says that it shows no object details yet.
-    auto* notYet = window->findChild<QLabel*>(u"Label_PortalDisplayNotYet"_s);
-    ASSERT_NE(notYet, nullptr);
-    EXPECT_TRUE(notYet->isVisible());
-    EXPECT_EQ(notYet->text(), u"The object details are not shown in this version of the program yet."_s);
+    // Opened, the column shows the portal display, its hide button at the right.
+    ASSERT_NE(window->PortalDisplay(), nullptr);
+    EXPECT_TRUE(window->PortalDisplay()->isVisible());
+    EXPECT_TRUE(hideDetails->isVisible());
     EXPECT_EQ(ButtonsThatSayNothing(*window), QStringList());
     // Widened by its splitter, folded by its button and opened again: the width comes back.
     splitter = window->LegendSplitter();
@@ -5792,7 +5792,7 @@ TEST_P(GisMapWindow, TheObjectDataMenuOffersTheLayersCommandsAndTheButtonSwitche
     EXPECT_TRUE(window->PortalDisplayOpen());
     EXPECT_EQ(objectEditor(), closedEditor);
     // Folded again, the column gives the tool bar its room back.
-    Driver.Click(window->findChild<QToolButton*>(u"SBtn_HidePortalDisplay"_s));
+    Driver.Click(window->findChild<QToolButton*>(u"SBQV_HideAll"_s));
     EXPECT_FALSE(window->PortalDisplayOpen());
     Driver.Click(window->Button(TEGIS_Commands::CmdSelect));
     EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);

@@ -1,9 +1,11 @@
 #include "shell/objectmanager/TWOM_QVNodes.h"
 
 #include "graphicswindow/hooks/IBorlexBoundNode.h"
+#include "graphicswindow/hooks/IBorlexPortalNode.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObjects.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
+#include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOMDB_MesPoint.h"
 #include "shell/objectmanager/TWOMDB_MesQuery.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
@@ -61,11 +63,26 @@ void TWOM_QVNode::Install()
     IBorlexBoundNode::InstallResolver([](TWOM_Elementar* node) -> TW_Borlex* {
         return node && IsDataNode(*node) ? node : nullptr;
     });
+    // The portal display beside the map asks for the tree's selection and a node's database.
+    IBorlexPortalNode::TSteps portal;
+    portal.SelectedNode = [](TWOM_Elementar* databases) {
+        return dynamic_cast<TWOM_Elementar*>(
+            databases->TreeViewUI_SelectedObjectClass(TWOM_Elementar::StaticClass()));
+    };
+    portal.DatabasesRoot = [](TWOM_Elementar* node) -> TW_Borlex* {
+        TWOM_Elementar* top = node;
+        while (TWOM_Elementar* parent = top->ParentKnoten())
+            top = parent;
+        return dynamic_cast<TWOMDB_Databases*>(top);
+    };
+    portal.Database = [](TWOM_Elementar* node) { return node->GetDatabase(); };
+    IBorlexPortalNode::Install(std::move(portal));
 }
 
 void TWOM_QVNode::Remove()
 {
     IBorlexQVNode::InstallResolver({});
     IBorlexBoundNode::InstallResolver({});
+    IBorlexPortalNode::Install({});
     TWOMQVNodesDetail::Last().reset();
 }

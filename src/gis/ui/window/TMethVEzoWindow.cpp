@@ -70,6 +70,8 @@
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/window/IBorlexMapNode.h"
+#include "graphicswindow/ui/portal/BorlexPortalDisplay.h"
+#include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "gui/BorlexPictures.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_FileDialogs.h"
@@ -112,6 +114,7 @@
 #include <QToolTip>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -164,8 +167,8 @@ constexpr int SideBarWidth = 23;
 constexpr int DetailsSideBarWidth = 24;
 constexpr int DetailsMinimumWidth = 370;
 constexpr uint16_t TextShowDetails = 11641;
-constexpr uint16_t TextHideDetails = 11642;
-constexpr uint16_t TextObjectDetailsNotYet = 11652;
+// A notch of the wheel scrolls the portal display by so many pixels.
+constexpr int PortalWheelPixels = 8;
 constexpr uint16_t TextGISFilesFilter = 11728;
 // The document description type of the GIS files a map links.
 const QString LayerDocumentType = QStringLiteral("DOC_THEM");
@@ -457,23 +460,15 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent)
     FDetailsPanel->setObjectName(u"Panel_PortalDisplay"_s);
     auto* detailsLayout = new QVBoxLayout(FDetailsPanel);
     detailsLayout->setContentsMargins(0, 0, 0, 0);
-    auto* detailsHeader = new QHBoxLayout();
-    detailsHeader->addStretch(1);
-    FHideDetails = FoldButton(FDetailsPanel, u"SBtn_HidePortalDisplay"_s, GlyphI_RightSmall);
-    detailsHeader->addWidget(FHideDetails);
-    detailsLayout->addLayout(detailsHeader);
-    // Until the object details are shown here, the opened column says so instead of staying blank.
-    auto* notYet = new QLabel(LocalizedString(TextObjectDetailsNotYet), FDetailsPanel);
-    notYet->setObjectName(u"Label_PortalDisplayNotYet"_s);
-    notYet->setWordWrap(true);
-    notYet->setAlignment(Qt::AlignCenter);
-    detailsLayout->addWidget(notYet);
-    detailsLayout->addStretch(1);
+    // The portal display shows the selected node's portal layouts; its own button folds the column.
+    FPortalDisplay = new TWL_BorlexPortalDisplay(FDetailsPanel);
+    FPortalDisplay->OnHide = [this] { HidePortalDisplay(); };
+    detailsLayout->addWidget(FPortalDisplay, 1);
+    // The wheel scrolls the portal layout rather than zooming it.
+    FPortalDisplay->GraphicDisplay()->viewport()->installEventFilter(this);
     rightLayout->addWidget(FDetailsPanel, 1);
     connect(FShowDetails, &QToolButton::clicked, this,
             [this] { ApplicationRunGuarded([this] { ShowPortalDisplay(); }); });
-    connect(FHideDetails, &QToolButton::clicked, this,
-            [this] { ApplicationRunGuarded([this] { HidePortalDisplay(); }); });
 
     FSplitter->setStretchFactor(0, 0);
     FSplitter->setStretchFactor(1, 1);
@@ -705,7 +700,6 @@ void TMethVEzoWindow::CreateHintsAndTags()
     FHideLegend->setToolTip(LocalizedString(TextHideLegend));
     FShowDetails->setToolTip(LocalizedString(TextShowDetails));
     FDetailsSideBar->setToolTip(LocalizedString(TextShowDetails));
-    FHideDetails->setToolTip(LocalizedString(TextHideDetails));
     FScaleIcon->setToolTip(LocalizedString(TextScale));
     FScaleEdit->setToolTip(LocalizedString(TextScale));
     for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
@@ -735,6 +729,10 @@ QToolButton* TMethVEzoWindow::Button(int32_t number) const
 void TMethVEzoWindow::LoadWOMClass()
 {
     FDigitizeInfoRead = false;
+    // The map settings may ask for the selected node in the portal display on every change; the
+    // column opens when the user or the object command asks for it.
+    if (FBorlexMap && FBorlexMap->MapSettings()->AutoShowPortalDisplay())
+        ApplicationRunGuarded([this] { NodeToPortalDisplay(WOMClass()); });
     if (FInWOMSelection)
         return;
     // A document that cannot be read as a map gives its error; the window stays, without a map.
@@ -1069,6 +1067,17 @@ void TMethVEzoWindow::LegendLayerChosen(const QModelIndex& index)
 
 bool TMethVEzoWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Wheel && FPortalDisplay &&
+        watched == FPortalDisplay->GraphicDisplay()->viewport()) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        const int notches = wheel->angleDelta().y() / 120;
+        const int pixels = -notches * PortalWheelPixels;
+        if (wheel->modifiers() & Qt::ShiftModifier)
+            FPortalDisplay->Scroll(pixels, 0);
+        else
+            FPortalDisplay->Scroll(0, pixels);
+        return true;
+    }
     if (watched == FQuickSearchBox && event->type() == QEvent::FocusIn)
         ApplicationRunGuarded([this] { FillQuickSearch(); });
     if (watched == FQuickSearchBox && event->type() == QEvent::KeyPress && FBorlexMap) {
@@ -1496,6 +1505,7 @@ void TMethVEzoWindow::ShowPortalDisplay()
     FPortalDisplayOpen = true;
     FDetailsSideBar->hide();
     FDetailsPanel->show();
+    PreparePortalDisplay();
     QWidget* column = FSplitter->widget(2);
     column->setMaximumWidth(QWIDGETSIZE_MAX);
     column->setMinimumWidth(DetailsMinimumWidth);
@@ -2568,9 +2578,28 @@ void TMethVEzoWindow::HandleMapSelection()
 
 void TMethVEzoWindow::ShowSelectionInPortalDisplay()
 {
-    // The column shows the tree's selected node once the portal display joins it.
     if (FBorlexMap && FBorlexMap->MapSettings()->AutoShowPortalDisplay())
-        ShowPortalDisplay();
+        ShowNodeInPortalDisplay(IBorlexMapNode::SelectedNode(WOMDB_Databases));
+}
+
+void TMethVEzoWindow::ShowNodeInPortalDisplay(TWOM_Elementar* node)
+{
+    ShowPortalDisplay();
+    NodeToPortalDisplay(node);
+}
+
+void TMethVEzoWindow::NodeToPortalDisplay(TWOM_Elementar* node)
+{
+    PreparePortalDisplay();
+    FPortalDisplay->WOMNodeToPortalDisplay(node, true, false);
+}
+
+void TMethVEzoWindow::PreparePortalDisplay()
+{
+    if (FPortalDisplayPrepared)
+        return;
+    FPortalDisplayPrepared = true;
+    FPortalDisplay->InitGraphicDisplay(WOMDB_Databases);
 }
 
 bool TMethVEzoWindow::SelectionToObjectManager()

@@ -47,6 +47,7 @@ class TWClass_DocumentItem;
 class TWClass_DocumentsOfObject;
 class TWClass_VEZO_Behavior;
 class TWClass_VEZO_Map;
+class TWL_BorlexPortalDisplay;
 class TWOM_Elementar;
 class TWQ_CommandNode;
 struct TMapNodeInfo;
@@ -153,6 +154,7 @@ public:
     void ShowSelectionInPortalDisplay();
     void HidePortalDisplay();
     bool PortalDisplayOpen() const { return FPortalDisplayOpen; }
+    TWL_BorlexPortalDisplay* PortalDisplay() const { return FPortalDisplay; }
     int DetailsWidth() const;
     // Applies the enabling rules to every button and menu entry.
     void RefreshControlStatus();
@@ -203,6 +205,12 @@ private:
     // The splitter's widths: the legend's as given, the object details' by their state.
     void SetColumnWidths(int legend);
     void HandleNodeChange(TWOM_Elementar* node);
+    // The column opens and the portal display shows the node (its history starts anew).
+    void ShowNodeInPortalDisplay(TWOM_Elementar* node);
+    // The portal display shows the node, in the column as it is (open or folded).
+    void NodeToPortalDisplay(TWOM_Elementar* node);
+    // The portal display is prepared once, before it first shows or takes a node.
+    void PreparePortalDisplay();
     void LoadMapFromDocument(const TMapNodeInfo& info);
     // The window's map, an empty one without document when none is open; false while one loads.
     bool EnsureMap();
@@ -315,7 +323,9 @@ private:
     QWidget* FDetailsPanel = nullptr;
     QWidget* FDetailsSideBar = nullptr;
     QToolButton* FShowDetails = nullptr;
-    QToolButton* FHideDetails = nullptr;
+    TWL_BorlexPortalDisplay* FPortalDisplay = nullptr;
+    // The portal display was prepared when the column first opened.
+    bool FPortalDisplayPrepared = false;
 
     QLabel* FCaption = nullptr;
     QSplitter* FSplitter = nullptr;
