@@ -9,6 +9,7 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/net/TBorlexHTTP.h"
 #include "foundation/resources/LocalizedString.h"
@@ -162,8 +163,15 @@ TOnlineUpdateCheck TOnlineUpdateRun::CheckForUpdates()
         check.SameAsLocal = true;
         bool changed = false;
         if (FLocalBuildUpdate->IsDone(true, changed)) {
-            if (changed)
-                FUpdates->SaveBorlexClassToFile(BuildsFile());
+            // The build is installed whether or not the list can record it: a save error is
+            // shown and the check still says so.
+            if (changed) {
+                try {
+                    FUpdates->SaveBorlexClassToFile(BuildsFile());
+                } catch (const std::exception& e) {
+                    ApplicationShowException(e);
+                }
+            }
         } else {
             FUpdates->SaveBorlexClassToFile(BuildsFile());
             check.ToUpdate = true;

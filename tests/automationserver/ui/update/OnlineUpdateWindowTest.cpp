@@ -209,6 +209,42 @@ TEST(OnlineUpdateWindow, TheCheckShowsUpToDateInGreenAndANewerBuildInRed)
     SetShellOpenURLHook(openHook);
 }
 
+// The local list names this program's own build with its file not yet marked done: the check marks
+// it done, and when the list cannot be written (a folder stands where the file was) the error is
+// shown and the check still says the program is up to date.
+TEST(OnlineUpdateWindow, AListThatCannotRecordTheInstalledBuildStillShowsUpToDate)
+{
+    TLoopbackHTTPServer server;
+    TBorlexWindowDriver driver;
+    const QString root = StartWithUpdateServer(driver, server);
+    const double ownTime = (std::floor(OwnBuildTime() * 100.0) + 0.5) / 100.0;
+    const QByteArray list = ServerList(OwnBuildTag(), ownTime, {u"BIN\\borlex.exe"_s});
+    server.Files[ListPath] = list;
+    // Written after the start, so that the start-up check has not marked it done yet.
+    WriteRunFile(TOnlineUpdateRun::BuildsFile(), list);
+    bool seen = false;
+    QString error;
+    driver.OnWindow<TMethOnlineUpdate>([&](TMethOnlineUpdate& form) {
+        seen = true;
+        ASSERT_NE(form.Run().LocalBuild(), nullptr);
+        ASSERT_TRUE(QFile::remove(TOnlineUpdateRun::BuildsFile()));
+        ASSERT_TRUE(QDir().mkpath(TOnlineUpdateRun::BuildsFile()));
+        ExpectError(driver, error);
+        driver.Click(form.spd_DLCheckVersion());
+        driver.ExpectAllWindowsSeen();
+        EXPECT_FALSE(error.isEmpty()) << "the failed save is shown";
+        EXPECT_EQ(form.lbl_NewVersion()->text(), LocalizedString(5631));
+        EXPECT_EQ(TextColour(form.lbl_NewVersion()), Green);
+        EXPECT_FALSE(form.ButtonExecute()->isEnabled());
+        driver.Dismiss(form);
+    });
+    driver.SelectNode({root});
+    driver.ClickCommand(LocalizedString(5643));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(QDir().rmdir(TOnlineUpdateRun::BuildsFile()));
+}
+
 // A run that stopped (a file missing from the package, Abort in the retry question) keeps what it
 // did in "builds.wol"; the next start opens the window in its finishing state, and Install there
 // downloads again (a file is missing from the update folder) and completes the files. Without a file-exchange
