@@ -1,5 +1,6 @@
 #include "gui/TFRM_Dlg_IntegerSpin.h"
 
+#include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexSpinEdit.h"
 
@@ -8,6 +9,12 @@
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
+
+namespace TFRMDlgIntegerSpinDetail {
+
+constexpr uint16_t TextNoInteger = 6067;
+
+} // namespace TFRMDlgIntegerSpinDetail
 
 TFRM_Dlg_IntegerSpin::TFRM_Dlg_IntegerSpin(int value, const QString& label, int minimum, int maximum,
                                            const QPoint& screenPoint, QWidget* parent)
@@ -28,8 +35,10 @@ TFRM_Dlg_IntegerSpin::TFRM_Dlg_IntegerSpin(int value, const QString& label, int 
 
 void TFRM_Dlg_IntegerSpin::ConfirmInput()
 {
-    // A typed number outside the range is refused, never moved to the nearest bound.
-    const QString refusal = FSpInteger->TypedTextRefusal();
+    // A typed number outside the range is refused, never moved to the nearest bound; an emptied
+    // field is no number either (it would read as the minimum).
+    const QString refusal = FSpInteger->IsEmpty() ? LocalizedString(TFRMDlgIntegerSpinDetail::TextNoInteger)
+                                                  : FSpInteger->TypedTextRefusal();
     if (!refusal.isEmpty()) {
         RefuseEditValueAt(FSpInteger, refusal);
         FSpInteger->setFocus();

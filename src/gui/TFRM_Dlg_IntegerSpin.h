@@ -14,8 +14,8 @@ public:
     TBorlexSpinEdit* SpInteger() const { return FSpInteger; }
 
 protected:
-    // A text that is no whole number, or one outside the range, keeps the dialog open; the field
-    // says why.
+    // A text that is no whole number (also an empty one), or one outside the range, keeps the
+    // dialog open; the field says why.
     void ConfirmInput() override;
 
 private:

@@ -229,9 +229,11 @@ TEST(LayoutInputDialogs, AnIntegerIsReportedOnlyWhenItChangedAndRefusedOutsideIt
         bool Result;
         int Expected; // the old value 12 where the number is refused
         bool Refused;
+        bool Empty = false; // refused as no whole number, not as out of range
     };
     const TCase cases[] = {{u"12", false, 12, false}, {u"13", true, 13, false}, {u"100", true, 100, false},
-                           {u"500", false, 12, true},  {u"-4", false, 12, true},  {u"0", false, 12, true}};
+                           {u"500", false, 12, true},  {u"-4", false, 12, true},  {u"0", false, 12, true},
+                           {u"", false, 12, true, true}};
     for (const TCase& c : cases) {
         const std::string what = QString::fromUtf16(c.Typed).toStdString();
         int value = 12;
@@ -249,7 +251,9 @@ TEST(LayoutInputDialogs, AnIntegerIsReportedOnlyWhenItChangedAndRefusedOutsideIt
         EXPECT_EQ(stayedOpen, c.Refused) << what;
         ASSERT_EQ(messages.Requests.size(), c.Refused ? 1u : 0u) << what;
         if (c.Refused) {
-            EXPECT_EQ(messages.Requests[0].Text, OutOfRangeMessage(1, 100, 0)) << what;
+            EXPECT_EQ(messages.Requests[0].Text,
+                      c.Empty ? u"This is not a valid integer!"_s : OutOfRangeMessage(1, 100, 0))
+                << what;
         }
     }
     // Letters do not go into the field.
