@@ -3559,8 +3559,10 @@ TEST_P(GisMapWindow, TheAgencyMenuShowsWithTheCustomersNetworkAndItsToolsToComeD
             captions.append(entry->text());
             EXPECT_TRUE(entry->isVisible()) << entry->text().toStdString();
             EXPECT_FALSE(entry->icon().isNull()) << entry->text().toStdString();
-            EXPECT_FALSE(entry->isEnabled()) << entry->text().toStdString();
-            EXPECT_EQ(entry->toolTip(), LocalizedString(10250)) << entry->text().toStdString();
+            // The address search is built.
+            const bool built = entry->data().toInt() == C::CmdAgencySearchAddress;
+            EXPECT_EQ(entry->isEnabled(), built) << entry->text().toStdString();
+            EXPECT_EQ(entry->toolTip(), LocalizedString(built ? 11738 : 10250)) << entry->text().toStdString();
         }
         open->close();
     });

@@ -59,6 +59,7 @@
 #include "gis/ui/tools/TDlgVEZOOpenElevationTool.h"
 #include "gis/ui/tools/TDlgVEZORasterInterpol.h"
 #include "gis/ui/tools/TDlgVEZOSetCenterPoint.h"
+#include "gis/ui/tools/agency/TDlgVEZOPlenkSearchAdress.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/window/IBorlexMapNode.h"
@@ -583,6 +584,8 @@ TMethVEzoWindow::~TMethVEzoWindow()
     FDistanceDlg = nullptr;
     delete FGotoDlg;
     FGotoDlg = nullptr;
+    delete FPlenkSearchAdressDlg;
+    FPlenkSearchAdressDlg = nullptr;
     delete FAttributeTableDlg;
     FAttributeTableDlg = nullptr;
     delete FInfoDlg;
@@ -1868,6 +1871,18 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         FGotoDlg->raise();
         FGotoDlg->SetupEdits(FViewer.get());
         break;
+    case TEGIS_Commands::CmdAgencySearchAddress: {
+        if (!FPlenkSearchAdressDlg) {
+            FPlenkSearchAdressDlg = new TDlgVEZOPlenkSearchAdress(this);
+            FPlenkSearchAdressDlg->OnMoved = [this] { ShowOverlays(); };
+            FPlenkSearchAdressDlg->OnHidden = [this] { ShowOverlays(); };
+        }
+        QToolButton* agency = Button(TEGIS_Commands::CmdAgency);
+        FPlenkSearchAdressDlg->SetupEdits(FViewer.get(), agency->mapToGlobal(agency->rect().bottomLeft()));
+        FPlenkSearchAdressDlg->show();
+        FPlenkSearchAdressDlg->raise();
+        break;
+    }
     case TEGIS_Commands::CmdSearchInPolygons: {
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
         if (!FSearchInPolygonDlg)
@@ -2464,6 +2479,14 @@ void TMethVEzoWindow::ShowOverlays()
             overlays.push_back(TGisOverlay::Cross(QPointF(px, py)));
         }
     }
+    // So is the agency's chosen address.
+    if (FPlenkSearchAdressDlg && FPlenkSearchAdressDlg->isVisible() && FPlenkSearchAdressDlg->HasAdressResult()) {
+        const QPointF marker = FPlenkSearchAdressDlg->ResultMarkerPoint();
+        double px = 0;
+        double py = 0;
+        FViewer->MapToClient(marker.x(), marker.y(), px, py);
+        overlays.push_back(TGisOverlay::Cross(QPointF(px, py)));
+    }
     FCanvas->SetOverlays(overlays);
     FCanvas->SetPanOffset(FFunctions.PanOffset());
 }
@@ -2558,7 +2581,8 @@ void TMethVEzoWindow::ViewerChanged()
     FScaleBar->update();
     FMiniMap->MiniMapRefresh();
     // The shape being edited and the go-to's mark follow the view.
-    if (FFunctions.Editor().Editing() || (FGotoDlg && FGotoDlg->isVisible()))
+    if (FFunctions.Editor().Editing() || (FGotoDlg && FGotoDlg->isVisible()) ||
+        (FPlenkSearchAdressDlg && FPlenkSearchAdressDlg->isVisible()))
         ShowOverlays();
 }
 

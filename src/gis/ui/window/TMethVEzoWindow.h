@@ -33,6 +33,7 @@ class TDlgVEZOAttributeTable;
 class TDlgVEZODistance;
 class TDlgVEZOInfoTool;
 class TDlgVEZOSetCenterPoint;
+class TDlgVEZOPlenkSearchAdress;
 class TDlgVEZOSearchInPolygon;
 class TDlgVEZOGoogleSearch;
 class TBorlexMiniMapPanel;
@@ -121,6 +122,7 @@ public:
     // The distance and go-to windows: made when first asked for, they live with the window.
     TDlgVEZODistance* DistanceWindow() const { return FDistanceDlg; }
     TDlgVEZOSetCenterPoint* GotoWindow() const { return FGotoDlg; }
+    TDlgVEZOPlenkSearchAdress* AgencyAddressSearch() const { return FPlenkSearchAdressDlg; }
     TDlgVEZOAttributeTable* AttributeTable() const { return FAttributeTableDlg; }
     TDlgVEZOInfoTool* InformationWindow() const { return FInfoDlg; }
     TEGIS_Functions& Functions() { return FFunctions; }
@@ -355,6 +357,7 @@ private:
     TDlgVEZOGoogleSearch* FGoogleSearchDlg = nullptr;
     TDlgVEZODistance* FDistanceDlg = nullptr;
     TDlgVEZOSetCenterPoint* FGotoDlg = nullptr;
+    TDlgVEZOPlenkSearchAdress* FPlenkSearchAdressDlg = nullptr;
     TDlgVEZOAttributeTable* FAttributeTableDlg = nullptr;
     TDlgVEZOInfoTool* FInfoDlg = nullptr;
     // The document of another set whose refusal was told last.
