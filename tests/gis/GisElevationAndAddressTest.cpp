@@ -13,6 +13,7 @@
 #include "TLoopbackHTTPServer.h"
 #include "TW_OutsideTools.h"
 
+#include "NetworkPlenkScope.h"
 #include "archive/commands/TDocumentDescriptionRegistration.h"
 #include "commands/TW_MethodIdent.h"
 #include "database/model/TW_BorlexApplication.h"
@@ -20,7 +21,9 @@
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
 #include "documents/TW_DocumentItem.h"
+#include "foundation/config/TExtMemIniFile.h"
 #include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
@@ -36,13 +39,10 @@
 #include "gis/tools/TVEZOElevationTool.h"
 #include "gis/tools/TVEZOGoogleSearch.h"
 #include "gis/tools/VEZOServiceKeys.h"
+#include "gis/ui/TW_MapCanvas.h"
 #include "gis/ui/tools/TDlgVEZOGoogleSearch.h"
 #include "gis/ui/tools/TDlgVEZOOpenElevationTool.h"
 #include "gis/ui/tools/agency/TDlgVEZOPlenkSearchAdress.h"
-#include "NetworkPlenkScope.h"
-#include "foundation/config/TExtMemIniFile.h"
-#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
-#include "gis/ui/TW_MapCanvas.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
 #include "gis/window/TEGIS_Commands.h"
 #include "gui/TBorlexMethodForm.h"
@@ -55,11 +55,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMenu>
 #include <QProgressBar>
-#include <QTableWidget>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -617,7 +617,8 @@ protected:
 
     // The entry of the menu of more tools (or of the agency's menu) chosen with the keys, as a user
     // opens it.
-    void ChooseTool(TMethVEzoWindow& window, int32_t number, int32_t menuButton = TEGIS_Commands::CmdToolWindows)
+    void ChooseTool(TMethVEzoWindow& window, int32_t number,
+                    int32_t menuButton = TEGIS_Commands::CmdToolWindows)
     {
         bool chosen = false;
         QTimer::singleShot(200, &window, [&] {
@@ -1035,12 +1036,13 @@ TEST_F(GisElevationWindow, TheAddressTypedAndEnteredTwiceMovesTheMapOnceAndNothi
 void ConfigurePlenkPortal(const QString& baseURL, const QString& adressXmlToDS)
 {
     TExtMemIniFile ini;
-    ini.SetStringsFromString(u"[SpecialFunctions]\nNetworkPlenk=1\nURL_Gavrel_Streets="_s + baseURL +
-                             u"/streets\nURL_Gavrel_AdressList="_s + baseURL + u"/adr\nXTR_XmlToDS_Streets="_s +
-                             GisTestSupport::Fixture(u"agency/XTR_Streets_XmlToDS.xsl"_s) +
-                             u"\nXTR_DSToXML_Streets="_s + GisTestSupport::Fixture(u"agency/XTR_Streets_DSToXML.xsl"_s) +
-                             u"\nXTR_XmlToDS_Adress="_s + adressXmlToDS + u"\nXTR_DSToXML_Adress="_s +
-                             GisTestSupport::Fixture(u"agency/XTR_Adress_DSToXML.xsl"_s) + u"\n"_s);
+    ini.SetStringsFromString(
+        u"[SpecialFunctions]\nNetworkPlenk=1\nURL_Gavrel_Streets="_s + baseURL +
+        u"/streets\nURL_Gavrel_AdressList="_s + baseURL + u"/adr\nXTR_XmlToDS_Streets="_s +
+        GisTestSupport::Fixture(u"agency/XTR_Streets_XmlToDS.xsl"_s) + u"\nXTR_DSToXML_Streets="_s +
+        GisTestSupport::Fixture(u"agency/XTR_Streets_DSToXML.xsl"_s) + u"\nXTR_XmlToDS_Adress="_s +
+        adressXmlToDS + u"\nXTR_DSToXML_Adress="_s +
+        GisTestSupport::Fixture(u"agency/XTR_Adress_DSToXML.xsl"_s) + u"\n"_s);
     BorlexConfig()->ConfigSpecialFunctions()->ReadFromBorlexIni(ini);
 }
 
@@ -1061,15 +1063,21 @@ TEST_F(GisElevationWindow, TheAgencyAddressSearchListsStreetsAndAddressesAndMark
         type = "text/xml";
         if (path == u"/streets?strname=M%C3%BCllerstra%C3%9Fe"_s) {
             body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><answer>"
-                   "<street name=\"M\xC3\xBCllerstra\xC3\x9F" "e\" district=\"Nord\" key=\"4711\"/>"
-                   "<street name=\"M\xC3\xBCllerstra\xC3\x9F" "e\" district=\"S\xC3\xBC" "d\" key=\"4712\"/></answer>";
+                   "<street name=\"M\xC3\xBCllerstra\xC3\x9F"
+                   "e\" district=\"Nord\" key=\"4711\"/>"
+                   "<street name=\"M\xC3\xBCllerstra\xC3\x9F"
+                   "e\" district=\"S\xC3\xBC"
+                   "d\" key=\"4712\"/></answer>";
             return true;
         }
         if (path == u"/adr?strnr=4712"_s) {
             body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><answer>"
-                   "<address street=\"M\xC3\xBCllerstra\xC3\x9F" "e\" number=\"1\" key=\"4712\" x=\"1\" y=\"2\"/>"
-                   "<address street=\"M\xC3\xBCllerstra\xC3\x9F" "e\" number=\"3a\" key=\"4712\" zip=\"30159\" x=\"" +
-                   QByteArray::number(x, 'f', 2) + "\" y=\"" + QByteArray::number(y, 'f', 2) + "\"/></answer>";
+                   "<address street=\"M\xC3\xBCllerstra\xC3\x9F"
+                   "e\" number=\"1\" key=\"4712\" x=\"1\" y=\"2\"/>"
+                   "<address street=\"M\xC3\xBCllerstra\xC3\x9F"
+                   "e\" number=\"3a\" key=\"4712\" zip=\"30159\" x=\"" +
+                   QByteArray::number(x, 'f', 2) + "\" y=\"" + QByteArray::number(y, 'f', 2) +
+                   "\"/></answer>";
             return true;
         }
         return false;

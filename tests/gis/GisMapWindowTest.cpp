@@ -3562,7 +3562,8 @@ TEST_P(GisMapWindow, TheAgencyMenuShowsWithTheCustomersNetworkAndItsToolsToComeD
             // The address search is built.
             const bool built = entry->data().toInt() == C::CmdAgencySearchAddress;
             EXPECT_EQ(entry->isEnabled(), built) << entry->text().toStdString();
-            EXPECT_EQ(entry->toolTip(), LocalizedString(built ? 11738 : 10250)) << entry->text().toStdString();
+            EXPECT_EQ(entry->toolTip(), LocalizedString(built ? 11738 : 10250))
+                << entry->text().toStdString();
         }
         open->close();
     });

@@ -20,7 +20,8 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
         {u"Data checks and calculations: calculate data sequences", u"[LQUI]",
          u"listed, disabled with its hint (the data-sequence calculation and its layouts are not built)"},
         {u"Map window: the tools of the agency menu", u"[AGTOOL]",
-         u"listed with the agency switch, disabled with their hint (their windows are not built)"},
+         u"listed with the agency switch, disabled with their hint (their windows are not built); "
+         u"the address search is built"},
         {u"Main window code 67", u"[GEOED2]", u"nothing posts it yet"},
         {u"Main window code 68", u"[PORTUI]",
          u"the start-up posts it for an incomplete online update; no window opens for it yet"},

@@ -2480,7 +2480,8 @@ void TMethVEzoWindow::ShowOverlays()
         }
     }
     // So is the agency's chosen address.
-    if (FPlenkSearchAdressDlg && FPlenkSearchAdressDlg->isVisible() && FPlenkSearchAdressDlg->HasAdressResult()) {
+    if (FPlenkSearchAdressDlg && FPlenkSearchAdressDlg->isVisible() &&
+        FPlenkSearchAdressDlg->HasAdressResult()) {
         const QPointF marker = FPlenkSearchAdressDlg->ResultMarkerPoint();
         double px = 0;
         double py = 0;

@@ -30,13 +30,13 @@ using namespace Qt::StringLiterals;
 
 namespace TDlgVEZOPlenkSearchAdressDetail {
 
-constexpr uint16_t TextCaption = 11738;       // "Search address"
-constexpr uint16_t TextPortalSuffix = 12640;  // " (Quendel)"
-constexpr uint16_t TextStreet = 12641;        // "Street"
-constexpr uint16_t TextConnecting = 12642;    // the connection to the portal's street directory
-constexpr uint16_t TextField = 12643;         // "Field %s"
+constexpr uint16_t TextCaption = 11738;      // "Search address"
+constexpr uint16_t TextPortalSuffix = 12640; // " (Quendel)"
+constexpr uint16_t TextStreet = 12641;       // "Street"
+constexpr uint16_t TextConnecting = 12642;   // the connection to the portal's street directory
+constexpr uint16_t TextField = 12643;        // "Field %s"
 constexpr uint16_t TextSearchHint = 12644;
-constexpr uint16_t TextSearch = 3338;         // "Search"
+constexpr uint16_t TextSearch = 3338; // "Search"
 constexpr uint16_t TextFileMissing = 3692;
 constexpr uint16_t TextSaveFailed = 5482;
 constexpr double AdressScale = 5000;
@@ -104,7 +104,8 @@ TDlgVEZOPlenkSearchAdress::TDlgVEZOPlenkSearchAdress(QWidget* parent) : TVEZOMap
     layout->addWidget(Grid_Adr, 1);
     connect(ED_Street, &QLineEdit::textChanged, this,
             [this](const QString& text) { btn_Search->setEnabled(!text.isEmpty()); });
-    connect(btn_Search, &QAbstractButton::clicked, this, [this] { ApplicationRunGuarded([this] { SearchStreets(); }); });
+    connect(btn_Search, &QAbstractButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { SearchStreets(); }); });
     connect(Grid_Streets, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { ApplicationRunGuarded([this, row] { ShowAdresses(row); }); });
     connect(Grid_Adr, &QTableWidget::cellDoubleClicked, this,
@@ -123,8 +124,8 @@ void TDlgVEZOPlenkSearchAdress::SetupEdits(TW_GisViewer* viewer, const QPoint& p
 void TDlgVEZOPlenkSearchAdress::CheckStylesheets() const
 {
     const auto& settings = BorlexConfig()->ConfigSpecialFunctions()->PlenkSettings();
-    for (const QString& name : {settings.XTR_XmlToDS_Streets, settings.XTR_DSToXML_Streets, settings.XTR_XmlToDS_Adress,
-                                settings.XTR_DSToXML_Adress})
+    for (const QString& name : {settings.XTR_XmlToDS_Streets, settings.XTR_DSToXML_Streets,
+                                settings.XTR_XmlToDS_Adress, settings.XTR_DSToXML_Adress})
         if (name.isEmpty() || !QFile::exists(name))
             throw EBorlexError::CreateResFmt(TDlgVEZOPlenkSearchAdressDetail::TextFileMissing, {name});
 }
@@ -134,7 +135,8 @@ void TDlgVEZOPlenkSearchAdress::Fetch(const QString& url, const QString& xmlToDS
                                       QTableWidget* grid)
 {
     using namespace TDlgVEZOPlenkSearchAdressDetail;
-    const std::unique_ptr<TBorlexXslStylesheet> sheet = TVEZOPlenkAddressAnswer::LoadStylesheet(xmlToDSFileName);
+    const std::unique_ptr<TBorlexXslStylesheet> sheet =
+        TVEZOPlenkAddressAnswer::LoadStylesheet(xmlToDSFileName);
     QByteArray answer;
     if (!GlobalHTTPClient().Get(TextConnecting, url, answer))
         return;
@@ -173,8 +175,10 @@ void TDlgVEZOPlenkSearchAdress::ShowAdresses(int streetRow)
         return;
     CheckStylesheets();
     const auto& settings = BorlexConfig()->ConfigSpecialFunctions()->PlenkSettings();
-    const QString key = TVEZOPlenkAddressAnswer::Field(FStreets[streetRow], TVEZOPlenkAddressAnswer::FieldStreetKey);
-    Fetch(settings.URL_Gavrel_AdressList + u"?strnr="_s + QString::fromLatin1(TVEZOPlenkAddressAnswer::QueryValue(key)),
+    const QString key =
+        TVEZOPlenkAddressAnswer::Field(FStreets[streetRow], TVEZOPlenkAddressAnswer::FieldStreetKey);
+    Fetch(settings.URL_Gavrel_AdressList + u"?strnr="_s +
+              QString::fromLatin1(TVEZOPlenkAddressAnswer::QueryValue(key)),
           settings.XTR_XmlToDS_Adress, FXMLFileName_Adress, FAdresses, Grid_Adr);
 }
 
@@ -185,8 +189,10 @@ void TDlgVEZOPlenkSearchAdress::ChooseAdress(int adressRow)
     const QStringList& row = FAdresses[adressRow];
     bool xOK = false;
     bool yOK = false;
-    const double x = TVEZOPlenkAddressAnswer::Field(row, TVEZOPlenkAddressAnswer::FieldX).trimmed().toDouble(&xOK);
-    const double y = TVEZOPlenkAddressAnswer::Field(row, TVEZOPlenkAddressAnswer::FieldY).trimmed().toDouble(&yOK);
+    const double x =
+        TVEZOPlenkAddressAnswer::Field(row, TVEZOPlenkAddressAnswer::FieldX).trimmed().toDouble(&xOK);
+    const double y =
+        TVEZOPlenkAddressAnswer::Field(row, TVEZOPlenkAddressAnswer::FieldY).trimmed().toDouble(&yOK);
     // An address without its position has nowhere to go.
     if (!xOK || !yOK)
         return;

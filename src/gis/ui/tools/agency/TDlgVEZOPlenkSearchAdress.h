@@ -3,8 +3,8 @@
 #include "gis/ui/tools/TVEZOMapToolDlg.h"
 
 #include <QList>
-#include <QPointF>
 #include <QPoint>
+#include <QPointF>
 #include <QStringList>
 
 #include <memory>
