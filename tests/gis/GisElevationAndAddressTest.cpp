@@ -1094,6 +1094,10 @@ TEST_F(GisElevationWindow, TheAgencyAddressSearchListsStreetsAndAddressesAndMark
     EXPECT_FALSE(dialog->btn_Search->icon().isNull());
 
     Driver.Activate(dialog->ED_Street);
+    // Enter without a name asks nothing.
+    QTest::keyClick(dialog->ED_Street, Qt::Key_Return);
+    Driver.Settle();
+    EXPECT_TRUE(server.Requests().isEmpty());
     // Key by key; the letters beyond ASCII come as the keyboard sends them, key and text.
     for (const QChar letter : u"Müllerstraße"_s) {
         if (letter.unicode() < 0x80) {

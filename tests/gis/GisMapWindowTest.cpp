@@ -5125,10 +5125,14 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
         for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
             if (command.InAgencyMenu || command.Number == TEGIS_Commands::CmdAgency)
                 EXPECT_EQ(TEGIS_Commands::Visible(command.Number, agency), plenk) << command.Number;
-            if (command.InAgencyMenu)
+            if (command.InAgencyMenu && command.Rule == TEGIS_Command::NotBuilt)
                 EXPECT_FALSE(TEGIS_Commands::Enabled(command.Number, agency)) << command.Number;
         }
     }
+    // The address search works on the loaded map.
+    EXPECT_TRUE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdAgencySearchAddress,
+                                        TEGIS_ControlState{false, true, true, false, false, false}));
+    EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdAgencySearchAddress, TEGIS_ControlState{}));
     // The cross-section preview needs a cross-section layer.
     TEGIS_ControlState sections{false, true, true, false, false, false};
     EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdCrossSectionPreview, sections));
