@@ -13,6 +13,7 @@
 #include "TLoopbackHTTPServer.h"
 #include "TW_OutsideTools.h"
 
+#include "NetworkPlenkScope.h"
 #include "archive/commands/TDocumentDescriptionRegistration.h"
 #include "commands/TW_MethodIdent.h"
 #include "database/model/TW_BorlexApplication.h"
@@ -20,7 +21,9 @@
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
 #include "documents/TW_DocumentItem.h"
+#include "foundation/config/TExtMemIniFile.h"
 #include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
@@ -36,8 +39,10 @@
 #include "gis/tools/TVEZOElevationTool.h"
 #include "gis/tools/TVEZOGoogleSearch.h"
 #include "gis/tools/VEZOServiceKeys.h"
+#include "gis/ui/TW_MapCanvas.h"
 #include "gis/ui/tools/TDlgVEZOGoogleSearch.h"
 #include "gis/ui/tools/TDlgVEZOOpenElevationTool.h"
+#include "gis/ui/tools/agency/TDlgVEZOPlenkSearchAdress.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
 #include "gis/window/TEGIS_Commands.h"
 #include "gui/TBorlexMethodForm.h"
@@ -50,10 +55,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -609,8 +615,10 @@ protected:
         return window;
     }
 
-    // The entry of the menu of more tools chosen with the keys, as a user opens it.
-    void ChooseTool(TMethVEzoWindow& window, int32_t number)
+    // The entry of the menu of more tools (or of the agency's menu) chosen with the keys, as a user
+    // opens it.
+    void ChooseTool(TMethVEzoWindow& window, int32_t number,
+                    int32_t menuButton = TEGIS_Commands::CmdToolWindows)
     {
         bool chosen = false;
         QTimer::singleShot(200, &window, [&] {
@@ -625,7 +633,7 @@ protected:
                 }
             QTest::keyClick(menu, Qt::Key_Return);
         });
-        Driver.Click(window.Button(TEGIS_Commands::CmdToolWindows));
+        Driver.Click(window.Button(menuButton));
         Driver.Settle();
         EXPECT_TRUE(chosen);
     }
@@ -1021,6 +1029,146 @@ TEST_F(GisElevationWindow, TheAddressTypedAndEnteredTwiceMovesTheMapOnceAndNothi
     EXPECT_TRUE(seen);
     ASSERT_NE(window->AddressSearch(), nullptr);
     EXPECT_FALSE(window->AddressSearch()->isVisible());
+}
+
+// The agency's portal settings with the fixture stylesheets, as BORLEX.INI gives them; the
+// address-list stylesheet named as given.
+void ConfigurePlenkPortal(const QString& baseURL, const QString& adressXmlToDS)
+{
+    TExtMemIniFile ini;
+    ini.SetStringsFromString(
+        u"[SpecialFunctions]\nNetworkPlenk=1\nURL_Gavrel_Streets="_s + baseURL +
+        u"/streets\nURL_Gavrel_AdressList="_s + baseURL + u"/adr\nXTR_XmlToDS_Streets="_s +
+        GisTestSupport::Fixture(u"agency/XTR_Streets_XmlToDS.xsl"_s) + u"\nXTR_DSToXML_Streets="_s +
+        GisTestSupport::Fixture(u"agency/XTR_Streets_DSToXML.xsl"_s) + u"\nXTR_XmlToDS_Adress="_s +
+        adressXmlToDS + u"\nXTR_DSToXML_Adress="_s +
+        GisTestSupport::Fixture(u"agency/XTR_Adress_DSToXML.xsl"_s) + u"\n"_s);
+    BorlexConfig()->ConfigSpecialFunctions()->ReadFromBorlexIni(ini);
+}
+
+// The agency's address search from its menu: a missing stylesheet gives 3692; the street typed key
+// by key reaches the portal percent-encoded as UTF-8 and comes back as sent; a double click lists
+// its addresses, and the address double-clicked is the centre at 1:5000 with the marker, which
+// goes with the window and is not there when it opens again.
+TEST_F(GisElevationWindow, TheAgencyAddressSearchListsStreetsAndAddressesAndMarksTheChosenOne)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const TNetworkPlenkScope plenk;
+    TLoopbackHTTPServer server;
+    TMethVEzoWindow* window = OpenMap();
+    ASSERT_NE(window, nullptr);
+    const double x = window->Viewer().VisibleExtent().CenterX() + 40.5;
+    const double y = window->Viewer().VisibleExtent().CenterY() - 25.25;
+    server.Route = [&](const QString& path, QByteArray& body, QByteArray& type) {
+        type = "text/xml";
+        if (path == u"/streets?strname=M%C3%BCllerstra%C3%9Fe"_s) {
+            body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><answer>"
+                   "<street name=\"M\xC3\xBCllerstra\xC3\x9F"
+                   "e\" district=\"Nord\" key=\"4711\"/>"
+                   "<street name=\"M\xC3\xBCllerstra\xC3\x9F"
+                   "e\" district=\"S\xC3\xBC"
+                   "d\" key=\"4712\"/></answer>";
+            return true;
+        }
+        if (path == u"/adr?strnr=4712"_s) {
+            body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><answer>"
+                   "<address street=\"M\xC3\xBCllerstra\xC3\x9F"
+                   "e\" number=\"1\" key=\"4712\" x=\"1\" y=\"2\"/>"
+                   "<address street=\"M\xC3\xBCllerstra\xC3\x9F"
+                   "e\" number=\"3a\" key=\"4712\" zip=\"30159\" x=\"" +
+                   QByteArray::number(x, 'f', 2) + "\" y=\"" + QByteArray::number(y, 'f', 2) +
+                   "\"/></answer>";
+            return true;
+        }
+        return false;
+    };
+    const QString missing = GisTestSupport::Fixture(u"agency/XTR_Missing_XmlToDS.xsl"_s);
+    ConfigurePlenkPortal(server.BaseURL(), missing);
+    ChooseTool(*window, TEGIS_Commands::CmdAgencySearchAddress, TEGIS_Commands::CmdAgency);
+    TDlgVEZOPlenkSearchAdress* dialog = window->AgencyAddressSearch();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), u"Search address... (Quendel)"_s);
+    EXPECT_FALSE(dialog->btn_Search->isEnabled());
+    EXPECT_FALSE(dialog->btn_Search->toolTip().isEmpty());
+    EXPECT_FALSE(dialog->btn_Search->icon().isNull());
+
+    Driver.Activate(dialog->ED_Street);
+    // Enter without a name asks nothing.
+    QTest::keyClick(dialog->ED_Street, Qt::Key_Return);
+    Driver.Settle();
+    EXPECT_TRUE(server.Requests().isEmpty());
+    // Key by key; the letters beyond ASCII come as the keyboard sends them, key and text.
+    for (const QChar letter : u"Müllerstraße"_s) {
+        if (letter.unicode() < 0x80) {
+            QTest::keyClick(dialog->ED_Street, letter.toLatin1());
+        } else {
+            const auto key = Qt::Key(letter.toUpper().unicode());
+            QTest::sendKeyEvent(QTest::Press, dialog->ED_Street, key, QString(letter), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, dialog->ED_Street, key, QString(letter), Qt::NoModifier);
+        }
+    }
+    EXPECT_EQ(dialog->ED_Street->text(), u"Müllerstraße"_s);
+    EXPECT_TRUE(dialog->btn_Search->isEnabled());
+    QStringList lines;
+    Driver.OnErrorDialog([&](const QStringList& shown) { lines = shown; });
+    Driver.Click(dialog->btn_Search);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(lines.join(u' ').contains(LocalizedStringFmt(3692, {TWVariant::FromString(missing)})))
+        << lines.join(u" | "_s).toStdString();
+    EXPECT_TRUE(server.Requests().isEmpty());
+
+    ConfigurePlenkPortal(server.BaseURL(), GisTestSupport::Fixture(u"agency/XTR_Adress_XmlToDS.xsl"_s));
+    QTest::keyClick(dialog->ED_Street, Qt::Key_Return);
+    Driver.Settle();
+    EXPECT_EQ(server.Requests(), QStringList{u"/streets?strname=M%C3%BCllerstra%C3%9Fe"_s});
+    ASSERT_EQ(dialog->Grid_Streets->rowCount(), 2);
+    EXPECT_EQ(dialog->Grid_Streets->item(1, 0)->text(), u"Müllerstraße"_s);
+    EXPECT_EQ(dialog->Grid_Streets->item(1, 1)->text(), u"Süd"_s);
+    EXPECT_EQ(dialog->Grid_Streets->horizontalHeaderItem(2)->text(), u"Field 3"_s);
+    EXPECT_EQ(dialog->Grid_Adr->rowCount(), 0);
+
+    // A click on the row, then a double click on it, as a user chooses.
+    const auto doubleClickRow = [&](QTableWidget* grid, int row) {
+        const QPoint at = grid->visualItemRect(grid->item(row, 0)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        Driver.Settle();
+    };
+    doubleClickRow(dialog->Grid_Streets, 1);
+    EXPECT_EQ(server.Requests().value(1), u"/adr?strnr=4712"_s);
+    QTableWidget* adresses = dialog->Grid_Adr;
+    ASSERT_EQ(adresses->rowCount(), 2);
+    EXPECT_EQ(adresses->item(1, 1)->text(), u"3a"_s);
+    EXPECT_TRUE(window->ViewerCanvas()->Overlays().empty());
+
+    doubleClickRow(adresses, 1);
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterX(), x, 0.01);
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterY(), y, 0.01);
+    EXPECT_NEAR(window->Viewer().ScaleNumber(), 5000, 0.5);
+    EXPECT_TRUE(dialog->HasAdressResult());
+    double px = 0;
+    double py = 0;
+    window->Viewer().MapToClient(x, y, px, py);
+    const std::vector<TGisOverlay>& overlays = window->ViewerCanvas()->Overlays();
+    ASSERT_EQ(overlays.size(), 1u);
+    EXPECT_EQ(overlays.front().Kind, TGisOverlay::TKind::Cross);
+    EXPECT_NEAR(overlays.front().Point.x(), px, 0.5);
+    EXPECT_NEAR(overlays.front().Point.y(), py, 0.5);
+
+    // Escape closes; opened again, it shows no marker until an address is chosen.
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    Driver.Settle();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(window->ViewerCanvas()->Overlays().empty());
+    ChooseTool(*window, TEGIS_Commands::CmdAgencySearchAddress, TEGIS_Commands::CmdAgency);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->HasAdressResult());
+    EXPECT_TRUE(window->ViewerCanvas()->Overlays().empty());
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
 }
 
 TEST_F(GisAddressSearch, TheHelpShowsASampleStreetAddress)

@@ -5281,6 +5281,10 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
                 EXPECT_FALSE(TEGIS_Commands::Enabled(command.Number, agency)) << command.Number;
         }
     }
+    // The address search works on the loaded map.
+    EXPECT_TRUE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdAgencySearchAddress,
+                                        TEGIS_ControlState{false, true, true, false, false, false}));
+    EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdAgencySearchAddress, TEGIS_ControlState{}));
     // The cross-section preview needs a cross-section layer.
     TEGIS_ControlState sections{false, true, true, false, false, false};
     EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdCrossSectionPreview, sections));

@@ -51,7 +51,7 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdPreferences, u"SBtn_VEZO_Settings"_s, 1545, C::Always, false, false, false, false, false, true},
         // The agency menu's entries, one row each, in the menu's order.
         {CmdAgencySearchSheet, QString(), 12218, C::HasMap, false, false, false, false, false, false, true},
-        {CmdAgencySearchAddress, QString(), 11738, C::NotBuilt, false, false, false, false, false, false, true},
+        {CmdAgencySearchAddress, QString(), 11738, C::HasMap, false, false, false, false, false, false, true},
         {CmdAgencySearchMeasuringPoint, QString(), 12219, C::HasMap, false, false, false, false, false, false, true},
         {CmdAgencySearchLocation, QString(), 12220, C::HasMap, false, false, false, false, false, false, true},
         {CmdAgencyBoreholes, QString(), 3802, C::HasMap, false, false, false, false, false, false, true},

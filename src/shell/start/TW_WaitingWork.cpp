@@ -19,8 +19,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
          u"listed, disabled with its hint (the run-time search-and-replace mask is not built)"},
         {u"Data checks and calculations: calculate data sequences", u"[LQUI]",
          u"listed, disabled with its hint (the data-sequence calculation and its layouts are not built)"},
-        {u"Map window: the address search of the agency menu", u"[AGTOOL]",
-         u"listed with the agency switch, disabled with its hint (its window is not built)"},
         {u"Main window code 67", u"[GEOED2]", u"nothing posts it yet"},
     };
     return commands;

@@ -17,6 +17,8 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/geo/TW_CoordinateSystems.h"
+#include "foundation/graphics/TSJPGImage.h"
+#include "foundation/graphics/TSMetafile.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodeTexts.h"
@@ -44,12 +46,12 @@
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/query/TW_VEZO_ObjectMethod.h"
 #include "gis/query/TW_VEZO_SingleObjectMethods.h"
+#include "gis/tools/agency/TEGIS_PlenkSearchBRG.h"
 #include "gis/ui/TDlgVEZOCrossSectionView.h"
-#include "gis/ui/tools/agency/TDlgVEZOPlenkCompareLayers.h"
-#include "gis/ui/window/TDlgVEZOCompareLayerDisplay.h"
 #include "gis/ui/TDlgVEZOOpenTMS.h"
 #include "gis/ui/TDlgVEZOOpenWMS.h"
 #include "gis/ui/TDlgVEZOSearchInPolygon.h"
+#include "gis/ui/TDlg_VEZO_Print.h"
 #include "gis/ui/TW_MapCanvas.h"
 #include "gis/ui/VEZOVectorExportFormats.h"
 #include "gis/ui/tools/TDlgVEZOAttributeTable.h"
@@ -60,24 +62,22 @@
 #include "gis/ui/tools/TDlgVEZOOpenElevationTool.h"
 #include "gis/ui/tools/TDlgVEZORasterInterpol.h"
 #include "gis/ui/tools/TDlgVEZOSetCenterPoint.h"
+#include "gis/ui/tools/agency/TDlgVEZOPlenkCompareLayers.h"
 #include "gis/ui/tools/agency/TDlgVEZOPlenkInterpol.h"
+#include "gis/ui/tools/agency/TDlgVEZOPlenkSearchAdress.h"
 #include "gis/ui/tools/agency/TDlgVEZOPlenkSearchBRG.h"
 #include "gis/ui/tools/agency/TDlgVEZOPlenkSearchBlatt.h"
 #include "gis/ui/tools/agency/TDlgVEZOPlenkSearchMNR.h"
 #include "gis/ui/tools/agency/TDlgVEZOPlenkSubMap.h"
-#include "gis/query/TW_VEZO_BehaviorPleSubMap.h"
-#include "gis/tools/agency/TEGIS_PlenkSearchBRG.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
+#include "gis/ui/window/TDlgVEZOCompareLayerDisplay.h"
 #include "gis/window/IBorlexMapNode.h"
 #include "graphicswindow/ui/portal/BorlexPortalDisplay.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "gui/BorlexPictures.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_FileDialogs.h"
-#include "foundation/graphics/TSJPGImage.h"
-#include "foundation/graphics/TSMetafile.h"
-#include "gis/ui/TDlg_VEZO_Print.h"
 #include "gui/Ext_NotBuilt.h"
 #include "gui/TBorlexCxNumericEdit.h"
 #include "gui/TBorlexEditRefusal.h"
@@ -588,6 +588,8 @@ TMethVEzoWindow::~TMethVEzoWindow()
     FDistanceDlg = nullptr;
     delete FGotoDlg;
     FGotoDlg = nullptr;
+    delete FPlenkSearchAdressDlg;
+    FPlenkSearchAdressDlg = nullptr;
     delete FAttributeTableDlg;
     FAttributeTableDlg = nullptr;
     delete FInfoDlg;
@@ -1892,6 +1894,18 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         FGotoDlg->raise();
         FGotoDlg->SetupEdits(FViewer.get());
         break;
+    case TEGIS_Commands::CmdAgencySearchAddress: {
+        if (!FPlenkSearchAdressDlg) {
+            FPlenkSearchAdressDlg = new TDlgVEZOPlenkSearchAdress(this);
+            FPlenkSearchAdressDlg->OnMoved = [this] { ShowOverlays(); };
+            FPlenkSearchAdressDlg->OnHidden = [this] { ShowOverlays(); };
+        }
+        QToolButton* agency = Button(TEGIS_Commands::CmdAgency);
+        FPlenkSearchAdressDlg->SetupEdits(FViewer.get(), agency->mapToGlobal(agency->rect().bottomLeft()));
+        FPlenkSearchAdressDlg->show();
+        FPlenkSearchAdressDlg->raise();
+        break;
+    }
     case TEGIS_Commands::CmdSearchInPolygons: {
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
         if (!FSearchInPolygonDlg)
@@ -2540,6 +2554,15 @@ void TMethVEzoWindow::ShowOverlays()
             overlays.push_back(TGisOverlay::Cross(QPointF(px, py)));
         }
     }
+    // So is the agency's chosen address.
+    if (FPlenkSearchAdressDlg && FPlenkSearchAdressDlg->isVisible() &&
+        FPlenkSearchAdressDlg->HasAdressResult()) {
+        const QPointF marker = FPlenkSearchAdressDlg->ResultMarkerPoint();
+        double px = 0;
+        double py = 0;
+        FViewer->MapToClient(marker.x(), marker.y(), px, py);
+        overlays.push_back(TGisOverlay::Cross(QPointF(px, py)));
+    }
     FCanvas->SetOverlays(overlays);
     FCanvas->SetPanOffset(FFunctions.PanOffset());
 }
@@ -2658,7 +2681,8 @@ void TMethVEzoWindow::ViewerChanged()
     if (FPlenkSubMapDlg)
         ApplicationRunGuarded([this] { FPlenkSubMapDlg->RefreshExtent(true, false); });
     // The shape being edited and the go-to's mark follow the view.
-    if (FFunctions.Editor().Editing() || (FGotoDlg && FGotoDlg->isVisible()))
+    if (FFunctions.Editor().Editing() || (FGotoDlg && FGotoDlg->isVisible()) ||
+        (FPlenkSearchAdressDlg && FPlenkSearchAdressDlg->isVisible()))
         ShowOverlays();
 }
 

@@ -35,6 +35,7 @@ class TDlgVEZOInfoTool;
 class TDlgVEZOPlenkInterpol;
 class TDlgVEZOPlenkSubMap;
 class TDlgVEZOSetCenterPoint;
+class TDlgVEZOPlenkSearchAdress;
 class TDlgVEZOSearchInPolygon;
 class TDlgVEZOGoogleSearch;
 class TBorlexMiniMapPanel;
@@ -124,6 +125,7 @@ public:
     // The distance and go-to windows: made when first asked for, they live with the window.
     TDlgVEZODistance* DistanceWindow() const { return FDistanceDlg; }
     TDlgVEZOSetCenterPoint* GotoWindow() const { return FGotoDlg; }
+    TDlgVEZOPlenkSearchAdress* AgencyAddressSearch() const { return FPlenkSearchAdressDlg; }
     TDlgVEZOAttributeTable* AttributeTable() const { return FAttributeTableDlg; }
     TDlgVEZOInfoTool* InformationWindow() const { return FInfoDlg; }
     TDlgVEZOPlenkInterpol* GroundwaterWindow() const { return FPlenkInterpolDlg; }
@@ -369,6 +371,7 @@ private:
     TDlgVEZOGoogleSearch* FGoogleSearchDlg = nullptr;
     TDlgVEZODistance* FDistanceDlg = nullptr;
     TDlgVEZOSetCenterPoint* FGotoDlg = nullptr;
+    TDlgVEZOPlenkSearchAdress* FPlenkSearchAdressDlg = nullptr;
     TDlgVEZOAttributeTable* FAttributeTableDlg = nullptr;
     TDlgVEZOInfoTool* FInfoDlg = nullptr;
     TDlgVEZOPlenkInterpol* FPlenkInterpolDlg = nullptr;
