@@ -68,18 +68,22 @@ QString SettingsLine(const QString& file, const QString& section, const QString&
     return QString();
 }
 
+class AGSExportWalk : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
 } // namespace AGSExportWalkTestDetail
 
 using namespace AGSExportWalkTestDetail;
 
-TEST(AGSExportWalk, TheQueryNodeOfADescribedTypeWritesItsAGSFileFromTheClick)
+TEST_P(AGSExportWalk, TheQueryNodeOfADescribedTypeWritesItsAGSFileFromTheClick)
 {
     TBorlexWindowDriver driver;
     driver.Start();
     QString whyNot;
-    ASSERT_TRUE(OpenDatabaseWithProject(driver, TTestBackend::SQLite, AGSSiteName, QString(), AGSProjectName,
-                                        AGSProjectID, whyNot))
-        << whyNot.toStdString();
+    if (!OpenDatabaseWithProject(driver, GetParam(), AGSSiteName, u"borlex_test_export_ags"_s, AGSProjectName,
+                                 AGSProjectID, whyNot))
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
     TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(AGSSiteName);
     ASSERT_NE(database, nullptr);
     TPJO_Database& physical = *database->WDODatabase();
@@ -209,3 +213,8 @@ TEST(AGSExportWalk, TheQueryNodeOfADescribedTypeWritesItsAGSFileFromTheClick)
                                    u"GU2"_s, QString(), QString()}}));
     TUGLConfigs::Current()->ClearUGLConfigs();
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, AGSExportWalk, ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),
+                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
+                             return std::string(TestBackendName(info.param));
+                         });
