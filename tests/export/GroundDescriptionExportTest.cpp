@@ -1,5 +1,6 @@
 // The export of ground descriptions into the table other programs read, on every backend.
 #include "../objects/ObjectLifeCycleSupport.h"
+#include "AGSExportSupport.h"
 
 #include "FakePublicationNode.h"
 #include "GroundDescriptionTestSupport.h"
@@ -44,22 +45,14 @@
 
 namespace GroundDescriptionExportTest {
 
+using namespace AGSExportSupport;
 using namespace ObjectLifeCycle;
 using namespace Qt::StringLiterals;
-
-const QString DescribedType = u"GDTYPE"_s;
-const QString GroundTable = u"GDESC"_s;
 
 void BuildGroundSchema(TPJO_Database& setup)
 {
     setup.TABLES_CheckSystemTables(true);
-    auto source = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
-    source->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(DescribedType);
-    AddObjectTestTable(*source, DescribedType, u"GDHEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"LONGNAME"_s});
-    TWClass_TableStructure* ground = AddObjectTestTable(*source, DescribedType, GroundTable, 2, u"LOCDEPTN"_s, QString());
-    ground->Description()->SetIsClassData(true);
-    ground->Description()->SetLayerHasComponents(true);
-    setup.LOCTYPE_AddToDatabase(DescribedType, *source);
+    setup.LOCTYPE_AddToDatabase(DescribedType, *DescribedTypeDefinitions());
     AddProject(setup, Project);
 }
 
@@ -88,38 +81,11 @@ protected:
         return database;
     }
 
-    // An object with a described borehole of the layers (bottom, ground unit, unit symbol,
-    // description); no borehole without layers. The callback completes each layer.
-    void Store(TObjectDatabaseAccess& access, int32_t objectID,
-               const QList<std::tuple<double, QString, QString, QString>>& layers,
+    void Store(TObjectDatabaseAccess& access, int32_t objectID, const QList<TDescribedLayer>& layers,
                const std::function<void(TWClass_UGL_Layer&, qsizetype)>& complete = {},
                const QString& longName = QString())
     {
-        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-        object->RUNTIME_InitialisationNewInProject(u"Life"_s, Project, objectID, *access.Database().DatabaseOTD(),
-                                                   DescribedType);
-        object->GENDATA_SetFieldContent(u"LONGNAME"_s,
-                                        longName.isEmpty() ? u"B"_s + QString::number(objectID) : longName, true);
-        auto* description = dynamic_cast<TWClass_UGL_ObjectGroundDescription*>(
-            object->TABLES_TableNeeded(GroundTable)->TableClassData());
-        ASSERT_NE(description, nullptr);
-        if (!layers.isEmpty()) {
-            auto* borehole = description->UGL_Boreholes()->AddClassToCollection<TWClass_UGL_Borehole>();
-            borehole->SetStandardGUID(1);
-            qsizetype index = 0;
-            for (const auto& [bottom, unit, symbol, text] : layers) {
-                TWClass_UGL_Layer& layer = AddDescribedLayer(*borehole, bottom, 1, u"sand"_s);
-                layer.SetGroundUnit(unit);
-                layer.SetUnitSymbol(symbol);
-                layer.SetDescription(text);
-                if (complete)
-                    complete(layer, index);
-                ++index;
-            }
-        }
-        object->TABLES_SetAllUpdStatus();
-        access.OBJECT_LOCREGCmd(tecmd_insert, *object);
-        access.OBJECT_SaveData(*object, {});
+        StoreDescribedObject(access, Project, objectID, layers, complete, longName);
     }
 };
 
@@ -238,51 +204,6 @@ TEST_P(GroundDescriptionExport, APublicationElementExportsTheObjectsOfTheProject
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GroundDescriptionExport);
 
 // ---- The AGS files of the query's objects, written through the node's method
-
-// An export definition: the report "AGSExport" over layouts of the comment parameters, and an id
-// that no layout has.
-QString SaveAGSDefinition(const QString& folder, const QStringList& comments)
-{
-    auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
-    QList<uint32_t> ids;
-    for (const QString& comment : comments) {
-        auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
-        layout->SetIsLayout(true);
-        layout->SetDescription(comment.section(u'=', 1));
-        layout->QVConfig()->SetComments(comment);
-        layout->SetGRLPagesC();
-        ids.append(list->AddLayout(*layout));
-    }
-    auto* report = list->Reports()->AddClassToCollection<TWClass_LayoutReport>();
-    report->SetUserClassName(u"AGSExport"_s);
-    for (uint32_t id : ids)
-        report->LayoutIDs()->AddID(id);
-    report->LayoutIDs()->AddID(99);
-    const QString file = QDir(folder).filePath(u"AGSExport.AED"_s);
-    list->SaveToFileExt(file);
-    return file;
-}
-
-// The groups of the file as the outside checker reads them; a broken rule fails.
-QJsonObject CheckedGroups(const QString& file, const QString& version)
-{
-    const TOutsideToolRun run = RunOutsideTool(
-        u"/usr/bin/python3"_s, {QStringLiteral(BORLEX_SOURCE_DIR "/tests/scripts/ags_check.py"), u"--version"_s, version, file});
-    EXPECT_TRUE(OutsideToolSucceeded(run));
-    return QJsonDocument::fromJson(run.Output.toUtf8()).object();
-}
-
-QList<QStringList> Rows(const QJsonObject& groups, const QString& name)
-{
-    QList<QStringList> rows;
-    for (const QJsonValue& row : groups.value(name).toObject().value(u"rows"_s).toArray()) {
-        QStringList fields;
-        for (const QJsonValue& field : row.toArray())
-            fields.append(field.toString());
-        rows.append(fields);
-    }
-    return rows;
-}
 
 class AGSExport : public GroundDescriptionExport
 {

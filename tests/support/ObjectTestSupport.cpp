@@ -101,3 +101,26 @@ TWClass_Record* AddTestRecord(TWClass_Table& table, const QStringList& values)
             record->SetValue(i, values[i]);
     return record;
 }
+
+TInstalledFixtureType::TInstalledFixtureType(const TWClass_ObjectTypeDefinitions& source,
+                                             const QString& objectType)
+    : FObjectType(objectType)
+{
+    TWClass_ObjectTypeDefinitions& system = *SystemObjectTypeDefinitions();
+    if (system.FindObjectType(objectType)) {
+        FLibraryType = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+        FLibraryType->AddObjectType(system, objectType, false, false);
+        system.RemoveObjectType(objectType);
+    }
+    system.AddObjectType(source, objectType, false, false);
+}
+
+TInstalledFixtureType::~TInstalledFixtureType()
+{
+    TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
+    if (!system)
+        return;
+    system->RemoveObjectType(FObjectType);
+    if (FLibraryType)
+        system->AddObjectType(*FLibraryType, FObjectType, false, false);
+}

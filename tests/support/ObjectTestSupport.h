@@ -30,3 +30,20 @@ std::unique_ptr<TWClass_BorlexObject> TestBorehole(bool withMaster = true);
 std::unique_ptr<TWClass_BorlexObject> TestSounding();
 // A new record with the values from field 0 on (empty texts left out).
 TWClass_Record* AddTestRecord(TWClass_Table& table, const QStringList& values);
+
+// A fixture object type installed in the system library for the lifetime of the scope, so that
+// registering it in a project offers no installation; a library type of the same name gives way
+// to it and comes back afterwards.
+class TInstalledFixtureType
+{
+public:
+    TInstalledFixtureType(const TWClass_ObjectTypeDefinitions& source, const QString& objectType);
+    ~TInstalledFixtureType();
+    TInstalledFixtureType(const TInstalledFixtureType&) = delete;
+    TInstalledFixtureType& operator=(const TInstalledFixtureType&) = delete;
+
+private:
+    QString FObjectType;
+    // The system library's own type of the name, taken out while the fixture's stands in for it.
+    std::unique_ptr<TWClass_ObjectTypeDefinitions> FLibraryType;
+};

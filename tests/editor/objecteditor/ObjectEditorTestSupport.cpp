@@ -242,29 +242,6 @@ void RegisterGroundBoreholeType(TEditorSite& site, const QString& objectType)
                                   TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
 }
 
-TInstalledFixtureType::TInstalledFixtureType(const TWClass_ObjectTypeDefinitions& source,
-                                             const QString& objectType)
-    : FObjectType(objectType)
-{
-    TWClass_ObjectTypeDefinitions& system = *SystemObjectTypeDefinitions();
-    if (system.FindObjectType(objectType)) {
-        FLibraryType = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
-        FLibraryType->AddObjectType(system, objectType, false, false);
-        system.RemoveObjectType(objectType);
-    }
-    system.AddObjectType(source, objectType, false, false);
-}
-
-TInstalledFixtureType::~TInstalledFixtureType()
-{
-    TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
-    if (!system)
-        return;
-    system->RemoveObjectType(FObjectType);
-    if (FLibraryType)
-        system->AddObjectType(*FLibraryType, FObjectType, false, false);
-}
-
 TAnalysisConfigurationScope::TAnalysisConfigurationScope(const QString& classXml)
 {
     // The input values ask the program's configuration for their units.

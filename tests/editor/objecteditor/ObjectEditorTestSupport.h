@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DatabaseTestServers.h"
+#include "ObjectTestSupport.h"
 #include "TBorlexWindowDriver.h"
 
 #include "editor/ui/TBorlexClassEditPanel.h"
@@ -34,23 +35,6 @@ namespace ObjectEditorTestSupport {
 
 inline const QString ProjectID = QStringLiteral("PIT007");
 inline const QString ObjectType = QStringLiteral("BOREHOLE");
-
-// A fixture object type installed in the system library for the lifetime of the scope, so that
-// registering it in a project offers no installation; a library type of the same name gives way
-// to it and comes back afterwards.
-class TInstalledFixtureType
-{
-public:
-    TInstalledFixtureType(const TWClass_ObjectTypeDefinitions& source, const QString& objectType);
-    ~TInstalledFixtureType();
-    TInstalledFixtureType(const TInstalledFixtureType&) = delete;
-    TInstalledFixtureType& operator=(const TInstalledFixtureType&) = delete;
-
-private:
-    QString FObjectType;
-    // The system library's own type of the name, taken out while the fixture's stands in for it.
-    std::unique_ptr<TWClass_ObjectTypeDefinitions> FLibraryType;
-};
 
 // A new database "Site A" of the server backend registered in the program's window, logged in,
 // prepared and holding the project "Pit 7" (PIT007); false, with the reason, without a server.
