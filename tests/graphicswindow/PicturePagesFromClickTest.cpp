@@ -25,6 +25,7 @@
 #include "graphics/elements/pictures/ui/TWFRM_PictureDrawOptions.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexRadioButton.h"

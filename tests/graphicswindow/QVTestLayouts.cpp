@@ -12,6 +12,7 @@
 #include "graphics/elements/groups/TW_Layer.h"
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextParams.h"
+#include "foundation/model/TW_StringList.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "graphicswindow/quickview/TQVConfig.h"
 #include "graphicswindow/quickview/TQVLayout.h"

@@ -23,6 +23,7 @@
 #include <QPushButton>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidgetItemIterator>

@@ -2,11 +2,8 @@
 
 const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
 {
-    static const std::vector<TBorlexWaitingWork> hooks = {
-        {u"IBorlexPortalEnvironment", u"[PORTAL]",
-         u"the paths of web-portal requests are refused (automation requests install their own folders per "
-         u"request)"},
-    };
+    // None waits now; a hook whose subsystem is not built yet gets its row here.
+    static const std::vector<TBorlexWaitingWork> hooks;
     return hooks;
 }
 

@@ -31,6 +31,7 @@
 #include "export/ui/xml/XMLExportUiRegistration.h"
 #include "import/ui/ImportUiRegistration.h"
 #include "shell/ui/AgencyProjectNodesOfShell.h"
+#include "shell/ui/TDesktopPortalEnvironment.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicDocumentFactory.h"
 #include "graphics/documents/document/TW_GraphicLayerPreview.h"
@@ -451,6 +452,7 @@ void BorlexUi_InstallHooks()
     TWOM_GraphicFrameNodes::Install();
     TGraphicFrameObjectHooks::Install();
     TGraphicArchiveDocuments::Install();
+    TDesktopPortalEnvironment::Install();
     TLogArchiveDocuments::Install();
     TWOM_QVNode::Install();
     TGraphicIconsFromImageList::Install();
@@ -505,6 +507,7 @@ void BorlexUi_RemoveHooks()
     TWOM_GraphicFrameNodes::Remove();
     TGraphicFrameObjectHooks::Remove();
     TGraphicArchiveDocuments::Remove();
+    TDesktopPortalEnvironment::Remove();
     TLogArchiveDocuments::Remove();
     TWOM_QVNode::Remove();
     TGraphicIconsFromImageList::Remove();
