@@ -1,5 +1,6 @@
 #include "database/ui/TBorlexBrowseDisplay.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/hooks/TBorlexHook.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TTempFileList.h"
@@ -106,10 +107,14 @@ TBorlexBrowseDisplay::TBorlexBrowseDisplay(QWidget* parent) : TBorlexPanel(paren
     FLBURL->setGeometry(50, 8, 600, 18);
     layout->addWidget(FBottomPanel);
 
+    // A click may start an owner's command or a fetch: an error it raises is shown, never let out
+    // of the event.
     for (QToolButton* button : {FBTRefresh, FBtStop})
-        connect(button, &QToolButton::clicked, this,
-                [this, button] { ButtonClick(button->property("Tag").toInt()); });
-    connect(FWebBrowse, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { BeforeNavigate(url); });
+        connect(button, &QToolButton::clicked, this, [this, button] {
+            ApplicationRunGuarded([this, button] { ButtonClick(button->property("Tag").toInt()); });
+        });
+    connect(FWebBrowse, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& url) { ApplicationRunGuarded([this, &url] { BeforeNavigate(url); }); });
     connect(FWebBrowse, &QTextBrowser::highlighted, this,
             [this](const QUrl& url) { FLBURL->setText(url.isEmpty() ? QString() : url.toString()); });
 }

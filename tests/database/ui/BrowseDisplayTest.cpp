@@ -1,5 +1,7 @@
 // The browser panel: navigations, command links of generated pages, and temporary files.
 #include "database/ui/TBorlexBrowseDisplay.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/util/TTempFileList.h"
 
 #include <QFile>
@@ -136,6 +138,26 @@ TEST(BrowseDisplay, CommandLinksCountOnlyOnTheProgramsOwnPages)
     shown.Panel.NavigateToFile(file, {}, false);
     ClickLink(shown.Panel, u"Run"_s);
     EXPECT_EQ(shown.Requests, QStringList{u"MethodID=7"_s});
+}
+
+// A command the owner cannot run raises its error: the click shows it and the panel stays.
+TEST(BrowseDisplay, AnErrorOfTheOwnersCommandIsShownNotLetOutOfTheClick)
+{
+    TExternalBrowserRecorder desktop;
+    TShownPanel shown;
+    QStringList shownErrors;
+    const TApplicationExceptionHook previous = SetApplicationExceptionHook(
+        [&shownErrors](const std::exception& e) { shownErrors.append(QString::fromUtf8(e.what())); });
+    shown.Panel.OnCallBorlexMethod = [](QObject*, const QString&) {
+        throw EBorlexError::CreateStr(u"The database is not reachable."_s);
+    };
+    shown.Panel.LoadDocumentFromString(u"<p><a href=\"x://RunBorlexMethod?MethodID=3\">Run</a></p>"_s);
+    ClickLink(shown.Panel, u"Run"_s);
+    SetApplicationExceptionHook(previous);
+    ASSERT_EQ(shownErrors.size(), 1);
+    EXPECT_TRUE(shownErrors.first().contains(u"The database is not reachable."_s))
+        << shownErrors.first().toStdString();
+    EXPECT_EQ(shown.Panel.CurrentNavigationType(), tcnt_Stream);
 }
 
 // The temporary files of a file page outlive it and go when the program ends.

@@ -325,6 +325,42 @@ TEST_P(WebPortal, TheWindowShowsThePageAndRunsOnlyThePortalsAllowedCommands)
     form->RunDoneMethod();
 }
 
+// A portal page that could not be fetched is fetched again when the command is run again on the
+// node; the failure shows no password.
+TEST_P(WebPortal, AFailedPageIsFetchedAgainOnTheNextRun)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    OpenSite();
+    TLoopbackHTTPServer server;
+    TWOMDB_Object* object = ObjectWithResultLinks({server.BaseURL() + u"/portal?pw=$%WebPortalPassword$"_s});
+    ASSERT_NE(object, nullptr);
+    const auto entries = PortalEntries(object->BuildMethodList());
+    ASSERT_EQ(entries.size(), 1u);
+
+    std::unique_ptr<TMethWebPortalDisplay> form(CreateBorlexForm<TMethWebPortalDisplay>());
+    form->MIdent = CWT_WebPortalDisplay;
+    form->MShowType = CWS_NoModal;
+    auto params = TW_Borlex::CreateRoot<TWClass_String>();
+    params->SetStringValue(entries[0].first);
+    form->AssignStartParams(params.get());
+    form->resize(620, 531);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(form->TreeViewChange(object));
+    TBorlexBrowseDisplay& display = *form->BrowseDisplay();
+    ASSERT_EQ(server.Requests().size(), 1) << "the page is not there yet";
+    EXPECT_FALSE(display.WebBrowse()->toPlainText().contains(u"Wells"_s));
+    EXPECT_FALSE(display.WebBrowse()->toPlainText().contains(Password));
+
+    server.Files.insert(u"/portal?pw="_s + Password, "<h1>Wells</h1>");
+    server.ContentTypes.insert(u"/portal?pw="_s + Password, "text/html; charset=utf-8");
+    form->AssignStartParams(params.get());
+    ASSERT_TRUE(form->TreeViewChange(object));
+    EXPECT_EQ(server.Requests().size(), 2);
+    EXPECT_TRUE(display.WebBrowse()->toPlainText().contains(u"Wells"_s));
+    form->RunDoneMethod();
+}
+
 // A page that needs scripts goes to the desktop browser only without the password; an address the
 // program does not fetch goes there too, unless it carries the password.
 TEST_P(WebPortal, ScriptPagesAndOutsideAddressesKeepThePasswordHere)

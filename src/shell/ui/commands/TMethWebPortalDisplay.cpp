@@ -170,9 +170,13 @@ void TMethWebPortalDisplay::ShowAddress(const QString& url)
     QString html;
     QUrl origin;
     try {
-        if (!GlobalHTTPClient().GetText(TextWebPortal, url, html, &origin))
+        if (!GlobalHTTPClient().GetText(TextWebPortal, url, html, &origin)) {
+            // Cancelled: the same address is fetched again when asked for again.
+            FShownURL.clear();
             return;
+        }
     } catch (const std::exception& error) {
+        FShownURL.clear();
         // The failure names the address: never with the password in it.
         FBrowseDisplay->LoadDocumentFromString(
             NotePage(TWOM_WebPortalAddress::DisplayForm(QString::fromUtf8(error.what()))));
