@@ -41,6 +41,7 @@
 #include "sql/TWDO_DF_ExecuteCommand.h"
 #include "sql/TWDO_DF_ExecuteCommandSet.h"
 #include "shell/ui/queries/TMethClassAndCalc.h"
+#include "editor/ui/TBorlexMaskEditor.h"
 #include "foundation/text/Ext_Dates.h"
 
 #include <QDir>
@@ -101,7 +102,8 @@ void StoreLayers(const TWalkSite& site, const QString& name, const std::vector<s
         record.SetValue(2, bottom);
         record.SetValue(3, petro);
     }
-    object->TABLES_SetAllUpdStatus();
+    // Only the layers are written: a full rewrite of the general data would add a second row.
+    table.STATE_SetFullUpdateFlags();
     access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
     ASSERT_FALSE(access.LastSaveObjectFailed());
 }
@@ -271,13 +273,12 @@ TEST_P(ClassifyAndCalculate, TheDefaultTypeOffersTheChecksOfItsLayers)
         EXPECT_EQ(form.MethodCodes(), (std::vector<uint8_t>{0, 1, 2, 10}));
         EXPECT_EQ(form.MethodList()->item(0)->text(), u"Input control"_s);
         EXPECT_EQ(form.MethodList()->item(1)->text(), u"Search and replace in layer data"_s);
-        // The general-data replacement and the sequence calculation are listed disabled and say why.
-        for (const int row : {2, 3}) {
-            const QListWidgetItem* item = form.MethodList()->item(row);
-            ASSERT_NE(item, nullptr);
-            EXPECT_FALSE(item->flags().testFlag(Qt::ItemIsEnabled)) << item->text().toStdString();
-            EXPECT_EQ(item->toolTip(), LocalizedString(10250)) << item->text().toStdString();
-        }
+        // The sequence calculation is listed disabled and says why.
+        EXPECT_TRUE(form.MethodList()->item(2)->flags().testFlag(Qt::ItemIsEnabled));
+        const QListWidgetItem* item = form.MethodList()->item(3);
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->flags().testFlag(Qt::ItemIsEnabled));
+        EXPECT_EQ(item->toolTip(), LocalizedString(10250));
         EXPECT_EQ(form.MethodList()->item(2)->text(), u"Search and replace in general data"_s);
         EXPECT_EQ(form.MethodList()->item(3)->text(), u"Data sequences Calculating sequences"_s);
         EXPECT_EQ(form.MethodList()->currentRow(), 0);
@@ -371,6 +372,131 @@ TEST_P(ClassifyAndCalculate, AnEmptySearchIsRefusedAndAnOpenQuoteIsClosed)
     EXPECT_EQ(protocol.value(0), u"0 of ''qx'' changes were made."_s) << protocol.join(u'\n').toStdString();
     EXPECT_EQ(Petrography(Site, u"B1"_s), (QStringList{u"qx"_s, u"S"_s, u"qx"_s}));
     EXPECT_EQ(Petrography(Site, u"B2"_s), QStringList{u"qx"_s});
+}
+
+// The general data of the three boreholes, column by column in the order of their names.
+QStringList GeneralData(const TWalkSite& site, const QString& field)
+{
+    return PlainRows(site, u"SELECT H."_s + field + u" FROM BORLEX_LOC_BHHEAD H JOIN BORLEX_LOC_LOCREG R ON "_s
+                               u"R.PRJ_ID = H.PRJ_ID AND R.LOCID = H.LOCID ORDER BY R.LONGNAME"_s);
+}
+
+// The general-data replacement in the field of the borehole general data.
+void ChooseGeneralField(TBorlexWindowDriver& driver, TMethClassAndCalc& form, const QString& field)
+{
+    ChooseLine(driver, *form.MethodList(), u"Search and replace in general data"_s);
+    ChooseBracketed(driver, TBorlexWindowDriver::Child(form, u"CBTables"_s), u"BHHEAD"_s);
+    ChooseBracketed(driver, TBorlexWindowDriver::Child(form, u"CBFields"_s), field);
+}
+
+// The text typed key by key into the mask's input of the field, left with Tab.
+void TypeInMask(TBorlexWindowDriver& driver, TMethClassAndCalc& form, const QString& field, const QString& text)
+{
+    ASSERT_NE(form.MaskEditor(), nullptr);
+    auto* control = form.MaskEditor()->findChild<QWidget*>(u"E"_s + field);
+    ASSERT_NE(control, nullptr) << field.toStdString();
+    QWidget* line = qobject_cast<QLineEdit*>(control) ? control : nullptr;
+    if (!line)
+        line = control->findChild<QPlainTextEdit*>();
+    if (!line)
+        line = control->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr) << field.toStdString();
+    line->setFocus();
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(line, Qt::Key_Delete);
+    QTest::keyClicks(line, text);
+    QTest::keyClick(line, Qt::Key_Tab);
+    driver.Settle();
+}
+
+// A text field: "*" fills every contractor with "Acme" after its question (No changes nothing);
+// the mask "Ac?e" finds them, and the new value with its quotes and ampersand is stored as typed.
+TEST_P(ClassifyAndCalculate, SearchAndReplaceInGeneralDataReplacesTheTypedValue)
+{
+    CLASSIFY_SITE();
+    QStringList protocol;
+    OnTheWindow([&](TMethClassAndCalc& form) {
+        ChooseGeneralField(Driver, form, u"CONTRACTOR"_s);
+        TypeInMask(Driver, form, u"$%Searchfor$"_s, u"*"_s);
+        TypeInMask(Driver, form, u"CONTRACTOR"_s, u"Acme"_s);
+        // "*" asks first; No changes nothing.
+        QString question;
+        Driver.OnMessageBox([&](const QString& text) { question = text; }, u"No"_s);
+        Driver.Click(form.BtnProceed());
+        EXPECT_EQ(question, u"Do you really want to replace all entries?"_s);
+        EXPECT_EQ(GeneralData(Site, u"CONTRACTOR"_s), (QStringList{u"<null>"_s, u"<null>"_s, u"<null>"_s}));
+        Driver.OnMessageBox({}, u"Yes"_s);
+        ReadNextProtocol(protocol);
+        Driver.Click(form.BtnProceed());
+        EXPECT_EQ(protocol.mid(0, 3), (QStringList{u"3 of '*' changes were made."_s, QString(60, u'_'), u" "_s}))
+            << protocol.join(u'\n').toStdString();
+        EXPECT_EQ(GeneralData(Site, u"CONTRACTOR"_s), (QStringList{u"Acme"_s, u"Acme"_s, u"Acme"_s}));
+        TypeInMask(Driver, form, u"$%Searchfor$"_s, u"Ac?e"_s);
+        TypeInMask(Driver, form, u"CONTRACTOR"_s, u"Drill & Co 'Nord'"_s);
+        ReadNextProtocol(protocol);
+        Driver.Click(form.BtnProceed());
+    });
+    EXPECT_EQ(protocol.mid(0, 6), (QStringList{u"3 of 'Ac?e' changes were made."_s, QString(60, u'_'), u" "_s,
+                                              u"(0001)  B1"_s, u"(0001)  B2"_s, u"(0001)  B3"_s}))
+        << protocol.join(u'\n').toStdString();
+    EXPECT_EQ(GeneralData(Site, u"CONTRACTOR"_s),
+              (QStringList{u"Drill & Co 'Nord'"_s, u"Drill & Co 'Nord'"_s, u"Drill & Co 'Nord'"_s}));
+}
+
+// A date field takes only a date: "31.02.2024" is refused at its field and nothing is written;
+// the empty search fills the empty dates after its question, and a search typed "17.5.2024" finds
+// them again. A dictionary field takes only a code of its dictionary.
+TEST_P(ClassifyAndCalculate, GeneralDataDatesAndCodesAreCheckedAsTheFieldTakesThem)
+{
+    CLASSIFY_SITE();
+    QStringList protocol;
+    QStringList messages;
+    OnTheWindow([&](TMethClassAndCalc& form) {
+        ChooseGeneralField(Driver, form, u"DRILLDATE"_s);
+        Driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+        TypeInMask(Driver, form, u"DRILLDATE"_s, u"31.02.2024"_s);
+        Driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+        Driver.Click(form.BtnProceed());
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_TRUE(messages.join(u'\n').contains(u"31.02.2024"_s)) << messages.join(u'\n').toStdString();
+        EXPECT_EQ(GeneralData(Site, u"DRILLDATE"_s), (QStringList{u"<null>"_s, u"<null>"_s, u"<null>"_s}));
+
+        TypeInMask(Driver, form, u"DRILLDATE"_s, u"17.05.2024"_s);
+        QString question;
+        Driver.OnMessageBox([&](const QString& text) { question = text; }, u"Yes"_s);
+        ReadNextProtocol(protocol);
+        Driver.Click(form.BtnProceed());
+        EXPECT_EQ(question, u"Do you really want to replace all empty entries?"_s);
+        EXPECT_EQ(protocol.value(0), u"3 of '' changes were made."_s) << protocol.join(u'\n').toStdString();
+        for (const QString& date : GeneralData(Site, u"DRILLDATE"_s))
+            EXPECT_TRUE(date.startsWith(u"2024-05-17"_s)) << date.toStdString();
+
+        TypeInMask(Driver, form, u"$%Searchfor$"_s, u"17.5.2024"_s);
+        TypeInMask(Driver, form, u"DRILLDATE"_s, u"18.05.2024"_s);
+        ReadNextProtocol(protocol);
+        Driver.Click(form.BtnProceed());
+        EXPECT_EQ(protocol.value(0), u"3 of '17.05.2024' changes were made."_s) << protocol.join(u'\n').toStdString();
+        for (const QString& date : GeneralData(Site, u"DRILLDATE"_s))
+            EXPECT_TRUE(date.startsWith(u"2024-05-18"_s)) << date.toStdString();
+
+        // The coordinate system: a code its dictionary lacks is refused.
+        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBFields"_s), u"EPSG"_s);
+        const QStringList before = GeneralData(Site, u"EPSG"_s);
+        messages.clear();
+        Driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+        TypeInMask(Driver, form, u"EPSG"_s, u"99999"_s);
+        Driver.Click(form.BtnProceed());
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_TRUE(messages.join(u'\n').contains(u"99999"_s)) << messages.join(u'\n').toStdString();
+        EXPECT_EQ(GeneralData(Site, u"EPSG"_s), before);
+        TypeInMask(Driver, form, u"$%Searchfor$"_s, u"*"_s);
+        TypeInMask(Driver, form, u"EPSG"_s, u"25833"_s);
+        Driver.OnMessageBox({}, u"Yes"_s);
+        ReadNextProtocol(protocol);
+        Driver.Click(form.BtnProceed());
+    });
+    EXPECT_EQ(protocol.value(0), u"3 of '*' changes were made."_s) << protocol.join(u'\n').toStdString();
+    EXPECT_EQ(GeneralData(Site, u"EPSG"_s), (QStringList{u"25833"_s, u"25833"_s, u"25833"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ClassifyAndCalculate,

@@ -5,6 +5,23 @@
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_PrjDefs.h"
 #include "dictionaries/TW_DictionaryQuery.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "editor/masks/TMaskEditorController.h"
+#include "editor/masks/TW_Mask.h"
+#include "editor/masks/TW_MaskItem_Edit.h"
+#include "editor/masks/TW_MaskItem_EditValidDictionary.h"
+#include "editor/masks/TW_MaskItem_Label.h"
+#include "editor/masks/TW_MaskItem_Position.h"
+#include "editor/masks/TW_MaskItems.h"
+#include "editor/masks/TW_MaskPage.h"
+#include "editor/masks/TW_MaskPages.h"
+#include "editor/ui/TBorlexMaskEditor.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/ui/TDlgQueryCode.h"
 #include "foundation/errors/TPTO_Protokoll.h"
@@ -12,6 +29,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Strings.h"
+#include "foundation/util/TW_SystemUtils.h"
 #include "gui/Ext_NotBuilt.h"
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexButton.h"
@@ -45,6 +63,7 @@
 #include "shell/objectmanager/TWOM_CommandNode.h"
 #include "shell/objectmanager/TWOM_Elementar.h"
 
+#include <QDate>
 #include <QListWidget>
 
 using namespace Qt::StringLiterals;
@@ -63,6 +82,30 @@ constexpr int ResultNameLength = 34;
 constexpr int PanelX = 232;
 constexpr int PanelWidth = 420;
 constexpr int PanelHeight = 330;
+// The scratch field of the general-data mask that takes the search term.
+constexpr char16_t SearchField[] = u"$%Searchfor$";
+// The search term that matches only empty entries.
+constexpr char16_t EmptyEntries[] = u"* *";
+constexpr int MaskAreaTop = 176;
+// "dd.mm.yyyy hh:nn:ss:zzz".
+constexpr int32_t DateSearchLength = 23;
+constexpr int MaskAreaHeight = 110;
+
+// A date typed day.month.year written "dd.mm.yyyy" and checked by the field; false with the
+// field's message when it is no date the field takes.
+bool CheckedDate(const TWClass_FieldDef& field, QString& value, QString& errorText)
+{
+    const QStringList parts = value.trimmed().split(u'.');
+    if (parts.size() == 3) {
+        bool dayOk = false;
+        bool monthOk = false;
+        bool yearOk = false;
+        const QDate date(parts[2].toInt(&yearOk), parts[1].toInt(&monthOk), parts[0].toInt(&dayOk));
+        if (dayOk && monthOk && yearOk && date.isValid())
+            value = date.toString(u"dd.MM.yyyy"_s);
+    }
+    return field.CheckValue(value, errorText);
+}
 
 QString OperationLine(uint16_t operationText)
 {
@@ -117,7 +160,11 @@ TMethClassAndCalc::TMethClassAndCalc(QWidget* parent) : TBorlexMethodForm(parent
     connect(FButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
 }
 
-TMethClassAndCalc::~TMethClassAndCalc() = default;
+TMethClassAndCalc::~TMethClassAndCalc()
+{
+    // The mask editor shows the scratch record by the mask: it goes first.
+    FreeGeneralDataMask();
+}
 
 void TMethClassAndCalc::BuildPanels()
 {
@@ -130,12 +177,18 @@ void TMethClassAndCalc::BuildPanels()
     FTables = PlaceList(FPanelReplace, u"CBTables"_s, 86);
     PlaceQueryLabel(FPanelReplace, u"LBFields"_s, LocalizedString(2178), 0, 120);
     FFields = PlaceList(FPanelReplace, u"CBFields"_s, 140);
-    PlaceQueryLabel(FPanelReplace, u"LBSearch"_s, LocalizedString(1693), 0, 180);
+    FSearchLabel = PlaceQueryLabel(FPanelReplace, u"LBSearch"_s, LocalizedString(1693), 0, 180);
     FSearch = PlaceQueryEdit(FPanelReplace, u"EDSearch"_s, 160, 176, PanelWidth - 160);
-    PlaceQueryLabel(FPanelReplace, u"LBReplaceWith"_s, LocalizedString(1694), 0, 212);
+    FReplaceLabel = PlaceQueryLabel(FPanelReplace, u"LBReplaceWith"_s, LocalizedString(1694), 0, 212);
     FReplace = PlaceQueryEdit(FPanelReplace, u"EDReplace"_s, 160, 208, PanelWidth - 160);
+    FMaskArea = new QWidget(FPanelReplace);
+    FMaskArea->setObjectName(u"PanelMask"_s);
+    FMaskArea->setGeometry(0, MaskAreaTop, PanelWidth, MaskAreaHeight);
+    FMaskArea->hide();
     connect(FTables, &QComboBox::currentIndexChanged, this,
             [this] { ApplicationRunGuarded([this] { TableChanged(); }); });
+    connect(FFields, &QComboBox::currentIndexChanged, this,
+            [this] { ApplicationRunGuarded([this] { FieldChanged(); }); });
 
     FPanelNEN = NewPanel(this, u"PanelNEN"_s);
     PlaceQueryText(FPanelNEN, u"LBNEN"_s, LocalizedString(2547), 0, 0, PanelWidth, 60);
@@ -269,13 +322,7 @@ void TMethClassAndCalc::FillMethods()
     const TWClass_ObjectTypeDefinitions* definitions = Definitions();
     add(mcSyntaxCheck, LocalizedString(TextInputControl));
     add(mcReplaceLayerData, LocalizedString(6194));
-    const auto addNotBuilt = [this, &add](uint8_t code, const QString& text) {
-        add(code, text);
-        QListWidgetItem* item = FMethods->item(FMethods->count() - 1);
-        item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
-        item->setToolTip(NotBuiltHint());
-    };
-    addNotBuilt(mcReplaceGeneralData, LocalizedString(6195));
+    add(mcReplaceGeneralData, LocalizedString(6195));
     if (definitions && definitions->CountTables(MakeTableTypeSet({2}),
                                                 TLTO_BuildTableListOption::lbtlo_onlyCalculatedTables) > 0)
         add(mcLayerSummary, LocalizedString(TextLayerSummary));
@@ -288,7 +335,11 @@ void TMethClassAndCalc::FillMethods()
     }
     if (definitions && definitions->FindObjectType(u"NLBSGRCL"_s))
         add(mcNEN, LocalizedString(TextNEN));
-    addNotBuilt(mcCalcDataSequences, LocalizedString(2171) + u' ' + LocalizedString(3525));
+    add(mcCalcDataSequences, LocalizedString(2171) + u' ' + LocalizedString(3525));
+    // The sequence calculation needs the layout templates: listed, disabled with its hint.
+    QListWidgetItem* item = FMethods->item(FMethods->count() - 1);
+    item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+    item->setToolTip(NotBuiltHint());
 }
 
 uint8_t TMethClassAndCalc::SelectedCode() const
@@ -309,11 +360,20 @@ void TMethClassAndCalc::MethodChanged()
         FPanelSyntax->show();
         break;
     case mcReplaceLayerData:
+    case mcReplaceGeneralData: {
+        const bool generalData = code == mcReplaceGeneralData;
         FGaugeCaption = TextSearchAndReplace;
-        FReplaceDescription->SetCaption(LocalizedString(2545));
-        FillTables({2, 18, 19});
+        FReplaceDescription->SetCaption(LocalizedString(generalData ? 6193 : 2545));
+        // General data take their terms in the mask, which follows the field.
+        for (QWidget* plain : std::initializer_list<QWidget*>{FSearchLabel, FSearch, FReplaceLabel, FReplace})
+            plain->setVisible(!generalData);
+        if (generalData)
+            FillTables({1});
+        else
+            FillTables({2, 18, 19});
         FPanelReplace->show();
         break;
+    }
     case mcNEN:
         FGaugeCaption = TextNEN;
         FPanelNEN->show();
@@ -384,7 +444,125 @@ void TMethClassAndCalc::TableChanged()
         for (int i = 0; i < fields.Count(); ++i)
             FFields->addItem(fields.Strings(i));
     }
+    FFields->blockSignals(true);
     FFields->setCurrentIndex(FFields->count() > 0 ? 0 : -1);
+    FFields->blockSignals(false);
+    FieldChanged();
+}
+
+void TMethClassAndCalc::FreeGeneralDataMask()
+{
+    delete FEditNote;
+    FEditNote = nullptr;
+    FDummyRecord = nullptr;
+    FDummyTable.reset();
+    FMask.reset();
+    FWorkStruc.reset();
+    if (FMaskArea)
+        FMaskArea->hide();
+}
+
+void TMethClassAndCalc::FieldChanged()
+{
+    FreeGeneralDataMask();
+    if (SelectedCode() == mcReplaceGeneralData)
+        BuildGeneralDataMask();
+}
+
+void TMethClassAndCalc::BuildGeneralDataMask()
+{
+    const TWClass_ObjectTypeDefinitions* definitions = Definitions();
+    const TWClass_TableStructure* structure =
+        definitions && !FTabDesc.isEmpty() ? definitions->TableStructureByDescriptor(FTabDesc) : nullptr;
+    const QString fieldName = Ext_LastBracketContent(FFields->currentText(), u'[', u']');
+    if (!structure || !structure->Description() || structure->Description()->Tab_Type() != 1 || fieldName.isEmpty())
+        return;
+    FWorkStruc = TW_Borlex::CreateRoot<TWClass_TableStructure>();
+    FWorkStruc->AssignClass(structure);
+    TWClass_FieldDefs* fields = FWorkStruc->FieldDefs();
+    TWClass_FieldDef* field = fields ? fields->FindFieldDef(fieldName) : nullptr;
+    if (!field) {
+        FWorkStruc.reset();
+        return;
+    }
+    const QString searchField = QString::fromUtf16(SearchField);
+    if (!fields->FindFieldDef(searchField)) {
+        // A date's search term is typed as a date (with its time for a timestamp), however short
+        // the stored form is.
+        const bool date = field->IsDateField() || field->IsTimeStampField();
+        const int32_t length = date ? DateSearchLength : std::max<int32_t>(field->Field_Len(), 1);
+        fields->AddTextFieldDef(searchField, length, LocalizedString(1693));
+    }
+    // Fields added above may have moved the chosen one.
+    field = fields->FindFieldDef(fieldName);
+
+    FMask = TW_Borlex::CreateRoot<TWClass_Mask>();
+    FMask->MaskType = gmaskt_SearchAndReplace;
+    FMask->SetDescriptor(FTabDesc);
+    FMask->SetWidth(static_cast<int16_t>(FMaskArea->width()));
+    FMask->SetHeight(static_cast<int16_t>(FMaskArea->height()));
+    auto* page = FMask->MaskPages()->AddClassToCollection<TWClass_MaskPage>();
+    page->CaptionLocalizeStrings()->SetString(gstr_english, LocalizedString(TextSearchAndReplace));
+    TWClass_MaskItems* items = page->MaskItems();
+    const int editWidth = FMaskArea->width() - 190;
+    const auto addLine = [&](int top, uint16_t labelText, const QString& boundField) {
+        auto* label = items->AddClassToCollection<TWClass_MaskItem_Label>();
+        label->Position()->SetBounds(10, top, 150, 20);
+        label->LabelLocalizeStrings()->SetString(gstr_english, LocalizedString(labelText));
+        auto* edit = items->AddClassToCollection<TWClass_MaskItem_Edit>();
+        edit->Position()->SetBounds(170, top, editWidth, 20);
+        edit->SetFieldName(boundField);
+        edit->SetEnabled(true);
+        edit->SetValidationType(VNoV);
+        return edit;
+    };
+    addLine(5, 1693, searchField);
+    TWClass_MaskItem_Edit* replace = addLine(35, 1694, fieldName);
+    // The new value is entered as the field takes it: one code of its dictionary, a date, or text.
+    if (field->Field_Dic_Used() && !field->Field_Dic().isEmpty()) {
+        if (TWClass_DictionaryRegistration* registration = DictionaryRegistration())
+            registration->TryLoadDictionary(field->Field_Dic(), nullptr);
+        replace->SetValidationType(VDictV);
+        replace->EditValidDictionary()->SetDictionaryInputType(TVQC_Single);
+    } else if (field->IsDateField() || field->IsTimeStampField()) {
+        replace->SetValidationType(VPxPV);
+    }
+
+    FDummyTable = TW_Borlex::CreateRoot<TWClass_Table>();
+    FDummyTable->TableStructure()->AssignClass(FWorkStruc.get());
+    FDummyRecord = FDummyTable->AppendRecord();
+    FMaskArea->show();
+    FEditNote = TBorlexMaskEditor::CreateBorlexPanelDS(FMaskArea, false, true, FMask.get(), FTabDesc, FDummyRecord,
+                                                       FWorkStruc.get());
+    FEditNote->setObjectName(u"EditNote"_s);
+    FEditNote->show();
+}
+
+bool TMethClassAndCalc::GeneralDataTerms(QString& toSearch, QString& toReplace)
+{
+    if (!FEditNote || !FDummyRecord || !FWorkStruc)
+        return false;
+    TMaskEditorController& controller = FEditNote->Controller();
+    if (!controller.CheckSyntax(false))
+        return false;
+    controller.PostDataEdit();
+    const QString fieldName = Ext_LastBracketContent(FFields->currentText(), u'[', u']');
+    toSearch = FDummyRecord->GetValue(QString::fromUtf16(SearchField));
+    toReplace = FDummyRecord->GetValue(fieldName);
+    const TWClass_FieldDef* field = FWorkStruc->FieldDefs()->FindFieldDef(fieldName);
+    if (field && (field->IsDateField() || field->IsTimeStampField())) {
+        QString errorText;
+        if (!CheckedDate(*field, toReplace, errorText)) {
+            MessageBoxText(errorText, LocalizedString(6299), mtError);
+            return false;
+        }
+        if (!toSearch.isEmpty() && !toSearch.contains(u'*') && !toSearch.contains(u'?') &&
+            !CheckedDate(*field, toSearch, errorText)) {
+            MessageBoxText(errorText, LocalizedString(6299), mtError);
+            return false;
+        }
+    }
+    return true;
 }
 
 TWClass_Dictionary* TMethClassAndCalc::SingleFieldDictionary() const
@@ -475,6 +653,9 @@ void TMethClassAndCalc::Proceed()
         }
         toReplace = ClosedQuote(Ext_TrimRightBlanks(FReplace->text()));
         toSearch = ClosedQuote(toSearch);
+    } else if (code == mcReplaceGeneralData) {
+        if (FFields->currentIndex() < 0 || !GeneralDataTerms(toSearch, toReplace))
+            return;
     }
     if (FNode->Database()->PROJECT_IsReadOnly(FProject)) {
         MessageBoxRes(2624, FGaugeCaption, mtInformation);
@@ -509,7 +690,20 @@ void TMethClassAndCalc::Proceed()
         RunSyntaxCheck(*query);
         break;
     case mcReplaceLayerData:
-        RunReplace(*query, toSearch, toReplace);
+        RunReplace(*query, false, toSearch, toReplace);
+        break;
+    case mcReplaceGeneralData:
+        if (toSearch == u"*"_s &&
+            MessageDialogRes(6191, TextInputControl, TMsgDlgButtons{mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
+            return;
+        if (toSearch.isEmpty()) {
+            if (MessageDialogRes(6199, TextInputControl, TMsgDlgButtons{mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
+                return;
+            toSearch = QString::fromUtf16(EmptyEntries);
+        }
+        // The other open windows show the new values.
+        if (RunReplace(*query, true, toSearch, toReplace) > 0)
+            ObjDataChanged();
         break;
     case mcNEN: {
         bool cancelled = false;
@@ -603,25 +797,30 @@ bool TMethClassAndCalc::RunSyntaxCheck(TWClass_WQQuery& query)
     return true;
 }
 
-void TMethClassAndCalc::RunReplace(TWClass_WQQuery& query, const QString& toSearch, const QString& toReplace)
+int32_t TMethClassAndCalc::RunReplace(TWClass_WQQuery& query, bool generalData, const QString& toSearch,
+                                      const QString& toReplace)
 {
     const TWClass_ObjectTypeDefinitions* definitions = Definitions();
     if (!definitions || !definitions->TableStructureByDescriptor(FTabDesc))
-        return;
+        return 0;
     const QString field = Ext_LastBracketContent(FFields->currentText(), u'[', u']');
     int32_t readOnly = 0;
     QStringList changed;
     bool cancelled = false;
     const int32_t count = TWClass_QueryMethod_SearchAndReplace().Execute(
-        *FNode->Physical(), FNode->Database(), query, false, readOnly, changed, MakeTableTypeSet({1, 2, 18, 19}),
-        toReplace, toSearch, field, FTabDescFull, cancelled);
-    QStringList protocol{LocalizedStringFmt(2188, {static_cast<long long>(count), toSearch})};
+        *FNode->Physical(), FNode->Database(), query, generalData, readOnly, changed,
+        generalData ? MakeTableTypeSet({1}) : MakeTableTypeSet({1, 2, 18, 19}), toReplace, toSearch, field,
+        generalData ? FTabDesc : FTabDescFull, cancelled);
+    // The search for empty entries reads as an empty term.
+    const QString shown = generalData && toSearch == QString::fromUtf16(EmptyEntries) ? QString() : toSearch;
+    QStringList protocol{LocalizedStringFmt(2188, {static_cast<long long>(count), shown})};
     if (readOnly > 0)
         protocol.append(LocalizedStringFmt(2625, {static_cast<long long>(readOnly)}));
     protocol.append(QString(60, u'_'));
-    protocol.append(QString());
+    protocol.append(generalData ? u" "_s : QString());
     protocol.append(changed);
     ShowProtocolList(protocol, LocalizedString(FGaugeCaption), LocalizedString(TextProtocolHeader), 0, 0, QString());
+    return count;
 }
 
 void TMethClassAndCalc::RunLayerQuery(TWClass_WQQuery& query, TWClass_SVQ_LayerQuery& layerQuery, int32_t operationID,

@@ -16,6 +16,11 @@ class TBorlexCheckBox;
 class TBorlexComboBox;
 class TBorlexEdit;
 class TBorlexLabel;
+class TBorlexMaskEditor;
+class TWClass_Mask;
+class TWClass_Record;
+class TWClass_Table;
+class TWClass_TableStructure;
 class TWClass_Dictionary;
 class TWClass_ObjectTypeDefinitions;
 class TWClass_SVQ_LayerQuery;
@@ -34,8 +39,6 @@ public:
     {
         mcSyntaxCheck = 0,
         mcReplaceLayerData = 1,
-        // Listed, and shown disabled with their hint: the general-data replacement needs the
-        // run-time search-and-replace mask, the sequence calculation the layout templates.
         mcReplaceGeneralData = 2,
         mcNEN = 3,
         mcSingleCondition = 4,
@@ -44,6 +47,8 @@ public:
         mcSequence = 7,
         mcCalculation = 8,
         mcLayerSummary = 9,
+        // Listed, and shown disabled with its hint: the sequence calculation needs the layout
+        // templates.
         mcCalcDataSequences = 10,
     };
 
@@ -59,6 +64,8 @@ public:
     const std::vector<uint8_t>& MethodCodes() const { return AVMethods; }
     QListWidget* MethodList() const { return FMethods; }
     TBorlexButton* BtnProceed() const { return FBtnProceed; }
+    // The input mask of the general-data replacement; none while no general-data field is chosen.
+    TBorlexMaskEditor* MaskEditor() const { return FEditNote; }
 
 private:
     void BuildPanels();
@@ -67,13 +74,21 @@ private:
     void MethodChanged();
     void FillTables(std::initializer_list<uint16_t> tableTypes);
     void TableChanged();
+    void FieldChanged();
+    // The search-and-replace mask over a scratch record for the chosen general-data field.
+    void BuildGeneralDataMask();
+    void FreeGeneralDataMask();
+    // The values of the general-data mask, checked; false stops the run.
+    bool GeneralDataTerms(QString& toSearch, QString& toReplace);
     void SingleFieldChanged();
     void LayerQueryFileChanged();
     void UpdateProceed();
     void Proceed();
 
     bool RunSyntaxCheck(TWClass_WQQuery& query);
-    void RunReplace(TWClass_WQQuery& query, const QString& toSearch, const QString& toReplace);
+    // The replacement in the chosen field over the query's objects, with its protocol; the number
+    // of values replaced.
+    int32_t RunReplace(TWClass_WQQuery& query, bool generalData, const QString& toSearch, const QString& toReplace);
     void RunLayerQuery(TWClass_WQQuery& query, TWClass_SVQ_LayerQuery& layerQuery, int32_t operationID,
                        uint8_t kind, int32_t options, bool withProblemGroup, bool createQuery,
                        const QString& resultName, bool calculation);
@@ -95,6 +110,11 @@ private:
     QString FSWLQField;
     QString FSWLQFieldL;
     TWClass_Dictionary* FSWLQDictionary = nullptr;
+    std::unique_ptr<TWClass_TableStructure> FWorkStruc;
+    std::unique_ptr<TWClass_Mask> FMask;
+    std::unique_ptr<TWClass_Table> FDummyTable;
+    TWClass_Record* FDummyRecord = nullptr;
+    TBorlexMaskEditor* FEditNote = nullptr;
 
     QListWidget* FMethods = nullptr;
     QWidget* FPanelSyntax = nullptr;
@@ -106,8 +126,11 @@ private:
     TBorlexLabel* FReplaceDescription = nullptr;
     TBorlexComboBox* FTables = nullptr;
     TBorlexComboBox* FFields = nullptr;
+    TBorlexLabel* FSearchLabel = nullptr;
     TBorlexEdit* FSearch = nullptr;
+    TBorlexLabel* FReplaceLabel = nullptr;
     TBorlexEdit* FReplace = nullptr;
+    QWidget* FMaskArea = nullptr;
     TBorlexComboBox* FSingleFields = nullptr;
     TBorlexButtonEdit* FCode = nullptr;
     TBorlexButton* FBtnResultList = nullptr;
