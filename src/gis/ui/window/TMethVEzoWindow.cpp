@@ -792,6 +792,9 @@ void TMethVEzoWindow::FreeToolWindows()
         FPlenkSubMapDlg->ForgetMap();
     if (FAttributeTableDlg)
         FAttributeTableDlg->ForgetMap();
+    // The layer comparison holds the map's layers and its searches run on them; the comparison
+    // itself is stored per user and comes back with the next window.
+    delete findChild<TDlgVEZOPlenkCompareLayers*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void TMethVEzoWindow::FreeMap()
