@@ -3729,6 +3729,28 @@ TEST_P(GisMapWindow, TheLayerComparisonSelectsTheMatchesAndListsThemAsPairs)
     EXPECT_EQ(compare->CurrentStep(), 0);
     EXPECT_EQ(compare->SourceB()->Condition().trimmed(), u"WELL = 'B2'"_s);
     EXPECT_EQ(compare->SourceAFrame()->CBLayer()->currentText(), u"Plots"_s);
+
+    // The map rebuilt under the open comparison: the window goes with the old map's layers; from
+    // the menu again it compares the new map's layers with the settings made last.
+    const QPointer<TDlgVEZOPlenkCompareLayers> before(compare);
+    window->RebuildMap(window->WOMClass());
+    EXPECT_TRUE(Driver.WaitFor([&] {
+        return window->Map() && window->GetControlStatus(C::CmdSelect) != 0;
+    })) << "the map loaded again";
+    Driver.Settle();
+    EXPECT_TRUE(before.isNull());
+    entry->trigger();
+    Driver.Settle();
+    compare = window->findChild<TDlgVEZOPlenkCompareLayers*>();
+    ASSERT_NE(compare, nullptr);
+    ASSERT_TRUE(compare->isVisible());
+    EXPECT_EQ(compare->SourceB()->Condition().trimmed(), u"WELL = 'B2'"_s);
+    chooseLayer(compare->SourceBFrame(), u"Wells"_s);
+    Driver.Click(compare->RBShowNotEqual());
+    Driver.Click(compare->BtnExecute());
+    Driver.Settle();
+    EXPECT_EQ(selected(u"Plots"_s, u"PLOT"_s), QStringList{u"A1"_s});
+    EXPECT_EQ(selected(u"Wells"_s, u"WELL"_s), QStringList{u"B2"_s});
     Driver.Click(compare->BtnCancel());
 }
 

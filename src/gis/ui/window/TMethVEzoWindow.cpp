@@ -794,6 +794,15 @@ void TMethVEzoWindow::FreeToolWindows()
         FPlenkSubMapDlg->ForgetMap();
     if (FAttributeTableDlg)
         FAttributeTableDlg->ForgetMap();
+    // The layer comparison holds the map's layers and its searches run on them; the comparison
+    // itself is stored per user and comes back with the next window.
+    // (Looked up by its C++ type: the class has no meta object of its own, so findChild would
+    // take any dialog of the window.)
+    for (QObject* child : children())
+        if (auto* compare = dynamic_cast<TDlgVEZOPlenkCompareLayers*>(child)) {
+            delete compare;
+            break;
+        }
 }
 
 void TMethVEzoWindow::FreeMap()

@@ -450,9 +450,12 @@ void TDlgVEZOPlenkCompareLayers::hideEvent(QHideEvent* event)
 
 TDlgVEZOPlenkCompareLayers* ShowVEZOPlenkCompareLayers(TWClass_VEZO_Map* map, QWidget* mapWindow)
 {
-    auto* dialog =
-        mapWindow ? mapWindow->findChild<TDlgVEZOPlenkCompareLayers*>(QString(), Qt::FindDirectChildrenOnly)
-                  : nullptr;
+    // By its C++ type: without a meta object of its own, findChild would take any dialog.
+    TDlgVEZOPlenkCompareLayers* dialog = nullptr;
+    if (mapWindow)
+        for (QObject* child : mapWindow->children())
+            if ((dialog = dynamic_cast<TDlgVEZOPlenkCompareLayers*>(child)))
+                break;
     if (!dialog) {
         dialog = new TDlgVEZOPlenkCompareLayers(mapWindow);
         dialog->setWindowFlag(Qt::Window);
