@@ -6,7 +6,8 @@
 #include "gui/Ext_FileDialogs.h"
 
 #include <QFileInfo>
-#include <QMutexLocker>
+
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -40,7 +41,7 @@ QString TDesktopPortalEnvironment::SiteRoot() const
 QString TDesktopPortalEnvironment::TempFolder() const
 {
     // A request served on a worker thread may ask while the desktop does.
-    const QMutexLocker lock(&FTemporaryLock);
+    const std::lock_guard lock(FTemporaryLock);
     if (!FTemporary)
         FTemporary = std::make_unique<QTemporaryDir>(GetTempFolder() + u"borlex-portal-XXXXXX"_s);
     return FTemporary->isValid() ? QFileInfo(FTemporary->path()).canonicalFilePath() : QString();

@@ -2,11 +2,11 @@
 
 #include "graphics/documents/hooks/IBorlexPortalEnvironment.h"
 
-#include <QMutex>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <mutex>
 
 // The portal folders of the desktop program, for the portal links a user follows in the graphics
 // window: the layouts a link may name lie in the program's layout folder, page pictures go into a
@@ -30,6 +30,6 @@ public:
     static void Remove();
 
 private:
-    mutable QMutex FTemporaryLock;
+    mutable std::mutex FTemporaryLock;
     mutable std::unique_ptr<QTemporaryDir> FTemporary;
 };
