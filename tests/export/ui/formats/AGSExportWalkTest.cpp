@@ -45,12 +45,6 @@ const QString AGSSiteName = u"AGS site"_s;
 const QString AGSProjectName = u"Pit 11"_s;
 const QString AGSProjectID = u"AGS011"_s;
 
-void ClickRadio(TBorlexWindowDriver& driver, QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-    driver.Settle();
-}
-
 // The value of the name in the section of the settings file, as the file holds it.
 QString SettingsLine(const QString& file, const QString& section, const QString& name)
 {
@@ -126,7 +120,8 @@ TEST_P(AGSExportWalk, TheQueryNodeOfADescribedTypeWritesItsAGSFileFromTheClick)
 
         // The TRAN grid with 4.0 only; its one record takes no second.
         EXPECT_FALSE(page->PanGrid()->isVisible());
-        ClickRadio(driver, page->Rbt40());
+        driver.Click(page->Rbt40());
+        driver.Settle();
         EXPECT_TRUE(method->UseVersion4);
         ASSERT_TRUE(page->PanGrid()->isVisible());
         TWClass_Table* tran = method->TRANTable();

@@ -31,7 +31,6 @@
 
 #include <QFileInfo>
 #include <QListWidget>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -42,12 +41,6 @@ namespace MesExportWalkTestDetail {
 
 const QString MesSiteName = u"Measurement site"_s;
 const QString MesProjectName = u"Pit 10"_s;
-
-void ClickBox(TBorlexWindowDriver& driver, QAbstractButton* box)
-{
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-    driver.Settle();
-}
 
 } // namespace MesExportWalkTestDetail
 
@@ -96,19 +89,23 @@ TEST(MesExportWalk, GMSSwitchesTheFieldsOnAndARunWithoutRecordsReportsZero)
         EXPECT_FALSE(page->IDFieldsBox(meff_Excel)->isChecked());
 
         // GMS switches the ID fields and the general data on; back on Excel they stay on.
-        ClickBox(driver, page->RBGMS());
+        driver.Click(page->RBGMS());
+        driver.Settle();
         EXPECT_EQ(method->OutputFormat(), meff_GMS);
         EXPECT_TRUE(method->ExportIdFields());
         EXPECT_TRUE(method->ExportObjectFields());
         EXPECT_TRUE(page->GBOptions(meff_GMS)->isVisible());
-        ClickBox(driver, page->RBExcel());
+        driver.Click(page->RBExcel());
+        driver.Settle();
         EXPECT_EQ(method->OutputFormat(), meff_Excel);
         EXPECT_TRUE(page->IDFieldsBox(meff_Excel)->isChecked());
         EXPECT_TRUE(page->ObjFieldsBox(meff_Excel)->isChecked());
 
         // Excel is not started afterwards: the page reports the run instead.
-        if (page->CBExcelStart()->isChecked())
-            ClickBox(driver, page->CBExcelStart());
+        if (page->CBExcelStart()->isChecked()) {
+            driver.Click(page->CBExcelStart());
+            driver.Settle();
+        }
         EXPECT_FALSE(method->ExportOptions_Excel()->StartExcel());
         // The workbook chosen in the save dialog, then the run.
         driver.OnFileDialog(workbook);

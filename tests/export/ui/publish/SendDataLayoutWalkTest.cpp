@@ -21,7 +21,6 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -105,7 +104,7 @@ TEST(SendDataLayoutWalk, TheOpenLayoutGoesAlongInAnArchiveOfItsOwn)
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(page->CBLayout()->isEnabled()) << "the graphics window hands over its layout";
         EXPECT_FALSE(page->CBLayout()->isChecked());
-        QTest::mouseClick(page->CBLayout(), Qt::LeftButton, {}, QPoint(8, page->CBLayout()->height() / 2));
+        driver.Click(page->CBLayout());
         driver.Settle();
         EXPECT_TRUE(page->CBLayout()->isChecked());
         ASSERT_TRUE(window.ButtonExecute()->isEnabled());
