@@ -107,6 +107,9 @@ bool CheckedDate(const TWClass_FieldDef& field, QString& value, QString& errorTe
     return field.CheckValue(value, errorText);
 }
 
+// A date or timestamp field: its terms are typed and checked as dates.
+bool IsDateLike(const TWClass_FieldDef& field) { return field.IsDateField() || field.IsTimeStampField(); }
+
 QString OperationLine(uint16_t operationText)
 {
     return LocalizedString(TextLayerQueries) + u' ' + LocalizedString(operationText);
@@ -342,6 +345,11 @@ void TMethClassAndCalc::FillMethods()
     item->setToolTip(NotBuiltHint());
 }
 
+QString TMethClassAndCalc::SelectedFieldName() const
+{
+    return Ext_LastBracketContent(FFields->currentText(), u'[', u']');
+}
+
 uint8_t TMethClassAndCalc::SelectedCode() const
 {
     const int row = FMethods ? FMethods->currentRow() : -1;
@@ -474,7 +482,7 @@ void TMethClassAndCalc::BuildGeneralDataMask()
     const TWClass_ObjectTypeDefinitions* definitions = Definitions();
     const TWClass_TableStructure* structure =
         definitions && !FTabDesc.isEmpty() ? definitions->TableStructureByDescriptor(FTabDesc) : nullptr;
-    const QString fieldName = Ext_LastBracketContent(FFields->currentText(), u'[', u']');
+    const QString fieldName = SelectedFieldName();
     if (!structure || !structure->Description() || structure->Description()->Tab_Type() != 1 || fieldName.isEmpty())
         return;
     FWorkStruc = TW_Borlex::CreateRoot<TWClass_TableStructure>();
@@ -489,7 +497,7 @@ void TMethClassAndCalc::BuildGeneralDataMask()
     if (!fields->FindFieldDef(searchField)) {
         // A date's search term is typed as a date (with its time for a timestamp), however short
         // the stored form is.
-        const bool date = field->IsDateField() || field->IsTimeStampField();
+        const bool date = IsDateLike(*field);
         const int32_t length = date ? DateSearchLength : std::max<int32_t>(field->Field_Len(), 1);
         fields->AddTextFieldDef(searchField, length, LocalizedString(1693));
     }
@@ -524,7 +532,7 @@ void TMethClassAndCalc::BuildGeneralDataMask()
             registration->TryLoadDictionary(field->Field_Dic(), nullptr);
         replace->SetValidationType(VDictV);
         replace->EditValidDictionary()->SetDictionaryInputType(TVQC_Single);
-    } else if (field->IsDateField() || field->IsTimeStampField()) {
+    } else if (IsDateLike(*field)) {
         replace->SetValidationType(VPxPV);
     }
 
@@ -546,11 +554,11 @@ bool TMethClassAndCalc::GeneralDataTerms(QString& toSearch, QString& toReplace)
     if (!controller.CheckSyntax(false))
         return false;
     controller.PostDataEdit();
-    const QString fieldName = Ext_LastBracketContent(FFields->currentText(), u'[', u']');
+    const QString fieldName = SelectedFieldName();
     toSearch = FDummyRecord->GetValue(QString::fromUtf16(SearchField));
     toReplace = FDummyRecord->GetValue(fieldName);
     const TWClass_FieldDef* field = FWorkStruc->FieldDefs()->FindFieldDef(fieldName);
-    if (field && (field->IsDateField() || field->IsTimeStampField())) {
+    if (field && IsDateLike(*field)) {
         QString errorText;
         if (!CheckedDate(*field, toReplace, errorText)) {
             MessageBoxText(errorText, LocalizedString(6299), mtError);
@@ -803,7 +811,7 @@ int32_t TMethClassAndCalc::RunReplace(TWClass_WQQuery& query, bool generalData, 
     const TWClass_ObjectTypeDefinitions* definitions = Definitions();
     if (!definitions || !definitions->TableStructureByDescriptor(FTabDesc))
         return 0;
-    const QString field = Ext_LastBracketContent(FFields->currentText(), u'[', u']');
+    const QString field = SelectedFieldName();
     int32_t readOnly = 0;
     QStringList changed;
     bool cancelled = false;

@@ -71,6 +71,8 @@ private:
     void BuildPanels();
     void FillMethods();
     uint8_t SelectedCode() const;
+    // The name of the chosen field of the replacement.
+    QString SelectedFieldName() const;
     void MethodChanged();
     void FillTables(std::initializer_list<uint16_t> tableTypes);
     void TableChanged();
