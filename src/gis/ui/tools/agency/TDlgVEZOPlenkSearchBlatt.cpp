@@ -92,11 +92,12 @@ TDlgVEZOPlenkSearchBlatt::TDlgVEZOPlenkSearchBlatt(QWidget* parent) : TBorlexSub
         while (start < text.size() && text[start].isSpace())
             ++start;
         ExtReg_WriteString(TDlgVEZOPlenkSearchBlattDetail::Key, QString(), u"PlenkMapSheetName"_s, text.mid(start));
-        Setup();
+        // Reading the layer's sheet numbers may fail; the failure must not leave the slot.
+        ApplicationRunGuarded([this] { Setup(); });
     });
     connect(ED_BlattNrField, &QLineEdit::textEdited, this, [this](const QString& text) {
         ExtReg_WriteString(TDlgVEZOPlenkSearchBlattDetail::Key, QString(), u"PlenkMapSheetField"_s, text.trimmed());
-        Setup();
+        ApplicationRunGuarded([this] { Setup(); });
     });
     SetOpen(false);
 }
