@@ -1,4 +1,5 @@
 #include "MacroParserTestSupport.h"
+#include "ObjectTestSupport.h"
 
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_IDList.h"
@@ -58,9 +59,10 @@ protected:
     }
 
     // A parser that has calculated the formulas of the list on the record.
-    std::unique_ptr<TWClass_MacroParser> Calculate(TWClass_Record& record, int32_t fieldIndex = -1)
+    std::unique_ptr<TWClass_MacroParser> Calculate(TWClass_Record& record, int32_t fieldIndex = -1,
+                                                   const QString& descriptor = u"WST"_s)
     {
-        auto parser = DataTypeParser(*Description, u"WST"_s);
+        auto parser = DataTypeParser(*Description, descriptor);
         Configure(*parser);
         TMESSaveOptions options = msop_WithOutMESREGUpdate;
         parser->CalculateRecordFormulas(*Formulas, tuc_original, record, fieldIndex, options);
@@ -297,6 +299,87 @@ TEST_F(MacroParser, MapTokensConvertTheRecordsCoordinates)
         EXPECT_EQ(ReferenceValue(*parser, token), QString::fromUtf16(c.Expected)) << token.toStdString();
     }
     IMacroCoordinateConversion::Install(before);
+}
+
+// The design-profile tokens read the object's profile at the record's depth: interpolated, or with
+// "@AREA" the area under the curve down to that depth. Profile P of the sequences "_DPBE:P" (0 10,
+// 2 14, 5 20) and "_DPLE:P" (0 8, 5 12), side by side in one table by depth; expected values from
+// python3 (linear interpolation, trapezoids): BE at 1 is 12 (area 11), at 3.5 17 (47.25), at 5 20
+// (75), at 0.25 area 2.5625. A neighbour without a value leaves the value empty.
+TEST_F(MacroParser, DesignProfileTokensReadTheProfileAtTheRecordsDepth)
+{
+    Definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    Object = TestSounding();
+    const auto addSequence = [this](const QString& name, const QList<std::pair<QString, QString>>& points) {
+        TWClass_Table& sequence = *Object->DATASEQ_CreateNew(name);
+        for (const auto& [depth, value] : points)
+            AddTestRecord(sequence, {QString(), QString(), QString(), depth, value});
+    };
+    addSequence(u"_DPBE:P"_s, {{u"0"_s, u"10"_s}, {u"2"_s, u"14"_s}, {u"5"_s, u"20"_s}});
+    addSequence(u"_DPLE:P"_s, {{u"0"_s, u"8"_s}, {u"5"_s, u"12"_s}});
+    const auto readings = DataTypeTable(*Description, u"DPR"_s);
+    TWClass_Record* record = AddSample(*readings, u"P1"_s, 1, u"01.01.2020"_s);
+    struct TCase
+    {
+        const char16_t* Token;
+        const char16_t* Depth;
+        const char16_t* Expected;
+    };
+    const TCase cases[] = {
+        {u"%DP_BE:P", u"1", u"12"},
+        {u"%DP_BE:P@AREA", u"1", u"11"},
+        {u"%DP_BE:P", u"3.5", u"17"},
+        {u"%DP_BE:P@area", u"3.5", u"47.25"},
+        {u"%DP_BE:P", u"5", u"20"},
+        {u"%DP_BE:P@AREA", u"5", u"75"},
+        {u"%DP_BE:P@AREA", u"0.25", u"2.5625"},
+        {u"%DP_LE:P", u"5", u"12"},
+        {u"%DP_LE:P", u"2.5", u""}, // the neighbour at 2 m has no low estimate
+        {u"%DP_BE:P", u"6", u""},   // below the last depth
+        {u"%DP_BE:Q", u"1", u""},   // no such profile
+        {u"%DP_XX:P", u"1", u""},   // no such column
+        {u"%DP_BE:", u"1", u""},    // no profile named
+        {u"%DP_BE:P", u"", u""},    // the record has no depth
+    };
+    for (const TCase& c : cases) {
+        const QString token = QString::fromUtf16(c.Token);
+        const QString name = token.section(u'@', 0, 0);
+        Formulas->FreeAll();
+        AddFormula(u"$"_s + token + u"$*2"_s, u"V"_s);
+        record->SetValue(record->FindFieldIndex(u"DEPTH"_s), QString::fromUtf16(c.Depth));
+        record->SetValue(record->FindFieldIndex(u"V"_s), QString());
+        std::unique_ptr<TWClass_MacroParser> parser;
+        ASSERT_NO_THROW(parser = Calculate(*record, -1, u"DPR"_s)) << token.toStdString();
+        const QString expected = QString::fromUtf16(c.Expected);
+        EXPECT_EQ(ReferenceValue(*parser, name), expected)
+            << token.toStdString() << " at " << QString::fromUtf16(c.Depth).toStdString();
+        if (!expected.isEmpty())
+            EXPECT_NEAR(Value(*record, u"V"_s).toDouble(), 2 * expected.toDouble(), 0.0051)
+                << token.toStdString() << " (V keeps two decimals)";
+    }
+
+    // A rule compares with the profile and names its value.
+    AddRule(u"Above the profile"_s, u"$DPR:V$>$%DP_BE:P$"_s, pm_UnPlausible, u"Above $%DP_BE:P$"_s);
+    record->SetValue(record->FindFieldIndex(u"DEPTH"_s), u"3.5"_s);
+    for (const auto& [value, fires] : {std::pair{u"18"_s, true}, std::pair{u"16.5"_s, false}}) {
+        record->SetValue(record->FindFieldIndex(u"V"_s), value);
+        auto checker = DataTypeParser(*Description, u"DPR"_s);
+        Configure(*checker);
+        checker->InitializePlausibilities(*Rules, PlausiTypeSet(pt_Error));
+        checker->CalculateRecordPlausibilities(*record, {});
+        const TWClass_Plausibility* rule = checker->Plausibilities()->Plausibility(0);
+        EXPECT_EQ(int(rule->PlausiState), int(pstate_Calculated));
+        EXPECT_EQ(rule->RecordConditionTrue(), fires) << value.toStdString();
+        EXPECT_EQ(rule->MessageMacro(), u"Above 17"_s);
+    }
+
+    // A table without a depth field gives the token no value to read.
+    TWClass_Record* level = AddSample(*Table, u"P1"_s, 2, u"01.01.2020"_s);
+    Formulas->FreeAll();
+    AddFormula(u"$%DP_BE:P$*2"_s, u"A"_s)->SetOnlyComplete(true);
+    const auto parser = Calculate(*level);
+    EXPECT_EQ(parser->Formulas()->Formula(0)->CalculationState, tfcalcs_NotCalculatedOnlyComplete);
+    EXPECT_EQ(Value(*level, u"A"_s), QString());
 }
 
 // --- Rules ----------------------------------------------------------------------------------------------

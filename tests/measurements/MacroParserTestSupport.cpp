@@ -36,6 +36,10 @@ std::unique_ptr<TWClass_MeasurementDescription> ParserDescription()
     AddParameter(*AddGroup(*wsd, u"D"_s), u"VAL"_s, 1);
     TWClass_MeasurementDataType* abc = AddDataType(dataTypes, u"ABC"_s, u"Another"_s);
     AddParameter(*AddGroup(*abc, u"X"_s), u"F"_s, 1);
+    TWClass_MeasurementParameterGroup* profile =
+        AddGroup(*AddDataType(dataTypes, u"DPR"_s, u"Depth readings"_s), u"P"_s);
+    AddParameter(*profile, u"DEPTH"_s, 1);
+    AddParameter(*profile, u"V"_s, 2);
     return description;
 }
 

@@ -17,7 +17,7 @@ namespace MacroParserTestSupport {
 using TValues = QList<QPair<QString, QString>>;
 
 // A description with the data types WST (group W: WASSPNN, A, B, CA, MG numbers, NR and TXT
-// texts; sub data type WSD with the number VAL) and ABC (the number F).
+// texts; sub data type WSD with the number VAL), ABC (the number F) and DPR (the numbers DEPTH and V).
 std::unique_ptr<TWClass_MeasurementDescription> ParserDescription();
 // An empty table with the complete record layout of the data type.
 std::unique_ptr<TWClass_Table> DataTypeTable(const TWClass_MeasurementDescription& description,

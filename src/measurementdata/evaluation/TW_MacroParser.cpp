@@ -244,7 +244,7 @@ void TWClass_MacroParser::CalculateRecordPlausibilities(const TWClass_Record& re
     if (objectBound) {
         if (TWClass_BorlexObject* object = OnGetBorlexObject ? OnGetBorlexObject(*this, invid) : nullptr) {
             EvaluateObjectParameters(*object, invid);
-            EvaluateDesignProfileParameters();
+            EvaluateDesignProfileParameters(*object, record);
             EvaluateMapFunctionParameters(record);
         }
     }
@@ -443,7 +443,7 @@ void TWClass_MacroParser::CalculateSingleFormula(TWClass_CalcFormula& formula, T
     if (BindObjectParameters(*table->TableStructure(), invid)) {
         if (TWClass_BorlexObject* object = OnGetBorlexObject ? OnGetBorlexObject(*this, invid) : nullptr) {
             EvaluateObjectParameters(*object, invid);
-            EvaluateDesignProfileParameters();
+            EvaluateDesignProfileParameters(*object, record);
             EvaluateMapFunctionParameters(record);
         }
     }

@@ -215,7 +215,8 @@ private:
     void EvaluateRecordStructureParameters(const TWClass_Record& record);
     void EvaluateOriginalValueParameters(const TWClass_Record& record);
     void EvaluateObjectParameters(TWClass_BorlexObject& object, const QString& invid);
-    void EvaluateDesignProfileParameters();
+    // The design-profile tokens ("%DP_COLUMN:PROFILE", "@AREA" for the area) at the record's depth.
+    void EvaluateDesignProfileParameters(TWClass_BorlexObject& object, const TWClass_Record& record);
     void EvaluateMapFunctionParameters(const TWClass_Record& record);
     void EvaluateMeanParameters(TWClass_Record& record);
     QString EvaluateFreeID(const TWClass_MacroParameter& reference, const TWClass_Record& record,

@@ -141,6 +141,8 @@ bool TWClass_MacroParser::BindObjectParameters(const TWClass_TableStructure& tab
         const QString name = reference->Parameter();
         if (name.contains(u"%DP_"_s)) {
             reference->SetParameterType(mpaty_DesignProfile);
+            // A profile value is a number: a rule compares it as one.
+            reference->ParameterDef()->SetField_Type(u"N"_s);
             const qsizetype depth = tableStructure.FieldDefs()->FindFieldIndex(u"DEPTH"_s);
             reference->SetDepthFieldIndex(static_cast<int16_t>(depth));
             if (depth < 0)

@@ -5,6 +5,7 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/util/TSummaryStatisticResults.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "foundation/util/W3_TC.h"
 #include "measurementdata/evaluation/TW_Macro.h"
 #include "measurementdata/evaluation/TW_MacroParameter.h"
@@ -353,13 +354,46 @@ void TWClass_MacroParser::EvaluateObjectParameters(TWClass_BorlexObject& object,
     }
 }
 
-void TWClass_MacroParser::EvaluateDesignProfileParameters()
+void TWClass_MacroParser::EvaluateDesignProfileParameters(TWClass_BorlexObject& object,
+                                                          const TWClass_Record& record)
 {
     using namespace TWMacroParserValuesDetail;
-    // The design profiles are calculated from the object's data sequences, which the location
-    // objects do not read yet: a profile token has no value, so no number is invented.
-    for (TWClass_MacroParameter* reference : BoundOfType(*ParameterReferences(), mpaty_DesignProfile)) {
+    const std::vector<TWClass_MacroParameter*> references =
+        BoundOfType(*ParameterReferences(), mpaty_DesignProfile);
+    if (references.empty())
+        return;
+    {
+        // The profiles are made from the object's data sequences, read here once and quietly.
+        const TProgressSilenceScope silence;
+        object.DATASEQ_CheckLoadData();
+    }
+    for (TWClass_MacroParameter* reference : references) {
         reference->SetRecordValueFromValue(QString(), false);
+        const QString name = reference->Parameter();
+        const qsizetype colon = name.indexOf(u':');
+        const QString profile = colon < 0 ? QString() : name.mid(colon + 1);
+        if (!profile.isEmpty()) {
+            object.DATASEQ_PrepareDesignProfileTable(profile);
+            const TWClass_Table* table = object.DesignProfile.get();
+            const QString head = colon < 0 ? name : name.left(colon);
+            const qsizetype underscore = head.indexOf(u'_');
+            const QString column = underscore < 0 ? QString() : head.mid(underscore + 1);
+            const TWClass_FieldDefs* fields = table ? table->TableStructure()->FieldDefs() : nullptr;
+            const qsizetype depthField = fields ? fields->FindFieldIndex(u"DEPTH"_s) : -1;
+            const qsizetype valueField = fields && !column.isEmpty() ? fields->FindFieldIndex(column) : -1;
+            bool depthOK = false;
+            const double depth = record.GetValueReal(reference->DepthFieldIndex(), depthOK);
+            // A record without a depth reads no value: the profile is not read at depth 0 for it.
+            if (depthField >= 0 && valueField >= 0 && depthOK &&
+                !record.GetValueEmpty(reference->DepthFieldIndex())) {
+                QString value;
+                if (reference->Format().compare(u"AREA"_s, Qt::CaseInsensitive) == 0)
+                    object.DATASEQ_CalculateDesignProfileArea(depthField, valueField, value, depth);
+                else
+                    object.DATASEQ_CalculateDesignProfileInterpolate(depthField, valueField, value, depth);
+                reference->SetRecordValueFromString(value);
+            }
+        }
         Macros()->SetValueInfo(*reference);
     }
 }
