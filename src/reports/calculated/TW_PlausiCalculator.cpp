@@ -74,7 +74,7 @@ constexpr TSVO_TransOpts ConditionOptions =
 void TWClass_PlausiCalculator::InitProperties()
 {
     TW_Borlex::InitProperties();
-    InitBorlexClass<TWClass_Plausibilities>(PropPlausibilities);
+    InitBorlexClass<TWClass_Plausibilities>(PropPlausibilities, 1);
     if (InitProperty<TW_PropertyByte>(PropPlausiPresentation))
         SetPlausiPresentation(pp_ShowImplausible);
     AllMacroVariables.SetSorted(true);

@@ -3,6 +3,7 @@
 #include "graphics/elements/base/ui/TWFRM_HintElementInfo.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
+#include "reports/calculated/TW_PlausiCalculator.h"
 #include "reports/calculated/TW_ReportLabor.h"
 #include "reports/calculated/TW_ReportStat.h"
 #include "reports/calculated/TW_ReportYearStat.h"
@@ -25,6 +26,8 @@
 #include "reports/definition/TW_ReportLineOptions.h"
 #include "reports/definition/TW_ReportParams.h"
 #include "reports/ui/TWFRM_GReportCellDesign.h"
+#include "reports/ui/TWFRM_PlausiCalculator.h"
+#include "reports/ui/TWFRM_PlausibilityReport.h"
 #include "reports/ui/TWFRM_ReportColParams.h"
 #include "reports/ui/TWFRM_ReportColsAutoDef.h"
 #include "reports/ui/TWFRM_ReportColsDef.h"
@@ -39,6 +42,7 @@
 #include "reports/ui/TWFRM_ReportStatLocData.h"
 #include "reports/ui/TWFRM_ReportType.h"
 #include "reports/ui/TWFRM_ReportYearStat.h"
+#include "schema/tables/TWFrame_PlausibilityReport.h"
 
 void RegisterReportsFrameClasses(TBorlexFrameClasses& registry)
 {
@@ -65,6 +69,9 @@ void RegisterReportsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_ReportStatBlankDataOption, TWFRM_ReportStatBlankDataOption>();
     registry.RegisterClass<TWClass_ReportYearStat, TWFRM_ReportYearStat>();
     registry.RegisterClass<TWClass_ReportYearStatConfig, TWFRM_ReportYearStatConfig>();
+    // The plausibility report's choice of rows, and each of its rules (which answer the frame key).
+    registry.RegisterClass<TWClass_PlausiCalculator, TWFRM_PlausiCalculator>();
+    registry.RegisterClass<TWFrame_PlausibilityReport, TWFRM_PlausibilityReport>();
     // The lists of columns, summary lines and cell designs show their items.
     registry.RegisterClass<TWClass_ReportCols, TWFRM_Collection>();
     registry.RegisterClass<TWClass_ReportFooterLines, TWFRM_Collection>();

@@ -4,6 +4,7 @@
 
 #include "foundation/model/TW_MetaClass.h"
 #include "gui/TBorlexFrameClasses.h"
+#include "reports/calculated/TW_PlausiCalculator.h"
 #include "reports/calculated/TW_ReportLabor.h"
 #include "reports/calculated/TW_ReportStat.h"
 #include "reports/calculated/TW_ReportYearStat.h"
@@ -23,6 +24,8 @@
 #include "reports/definition/TW_ReportParams.h"
 #include "reports/element/TW_DrawReport.h"
 #include "reports/ui/ReportsFrameRegistration.h"
+#include "schema/tables/TWFrame_PlausibilityReport.h"
+#include "schema/tables/TW_Plausibilities.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +45,7 @@ TW_Borlex* FindOfClass(TW_Borlex* object, const TW_MetaClass& cls)
 }
 
 // A table report element whose definition has one column with a cell design, a summary line, a
-// laboratory line and a statistic parameter; the nodes that are not stored hang off their owners.
+// laboratory line, a statistic parameter and a plausibility rule; the nodes that are not stored hang off their owners.
 std::unique_ptr<TWClass_DrawReport> SampleElement()
 {
     auto element = TW_Borlex::CreateRoot<TWClass_DrawReport>();
@@ -54,6 +57,8 @@ std::unique_ptr<TWClass_DrawReport> SampleElement()
         labor->LaborLines()->AddClassToCollection<TWClass_ReportLaborLine>();
     if (auto* stat = dynamic_cast<TWClass_ReportStat*>(report->ReportStat()))
         stat->ManuellParams()->AddClassToCollection<TWClass_ReportStatParam>();
+    if (auto* calculator = dynamic_cast<TWClass_PlausiCalculator*>(report->PlausiCalculator()))
+        calculator->Plausibilities()->AddClassToCollection<TWClass_Plausibility>();
     return element;
 }
 
@@ -76,6 +81,9 @@ TEST(ReportsFrames, EveryFrameOpensOnAFreshObjectOfItsClassAndWritesNothing)
         // The frame of query statistics edits the statistic itself.
         if (!shown && &cls == &TWFrame_ReportStatLocData::StaticClass())
             shown = report->ReportStat();
+        // A rule of the report answers the report rules' frame key.
+        if (!shown && &cls == &TWFrame_PlausibilityReport::StaticClass())
+            shown = FindOfClass(element.get(), TWClass_Plausibility::StaticClass());
         holder = std::move(element);
         return shown;
     });
