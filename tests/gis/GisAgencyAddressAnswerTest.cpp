@@ -43,6 +43,8 @@ TEST(GisAgencyAddressAnswer, TypedStreetIsPercentEncodedAsUtf8)
 TEST(GisAgencyAddressAnswer, RowsAreReadByPositionInTheDeclaredEncoding)
 {
     const auto sheet = Streets();
+    const auto addresses = TVEZOPlenkAddressAnswer::LoadStylesheet(
+        GisTestSupport::Fixture(u"agency/XTR_Adress_Latin1_XmlToDS.xsl"_s));
     struct TCase
     {
         const char* Label;
@@ -60,6 +62,11 @@ TEST(GisAgencyAddressAnswer, RowsAreReadByPositionInTheDeclaredEncoding)
         const QList<QStringList> rows = TVEZOPlenkAddressAnswer::Rows(c.Answer, *sheet);
         ASSERT_EQ(rows.size(), 2) << c.Label;
         EXPECT_EQ(rows[0].value(0), u"Müllerstraße"_s) << c.Label;
+        // A stylesheet that writes ISO-8859-1 gives the same letters.
+        const QList<QStringList> latin1 = TVEZOPlenkAddressAnswer::Rows(
+            QByteArray(c.Answer).replace("<street name", "<address street"), *addresses);
+        ASSERT_EQ(latin1.size(), 2) << c.Label;
+        EXPECT_EQ(latin1[0].value(0), u"Müllerstraße"_s) << c.Label;
         EXPECT_EQ(TVEZOPlenkAddressAnswer::Field(rows[0], TVEZOPlenkAddressAnswer::FieldStreetKey), u"4711"_s);
         EXPECT_EQ(TVEZOPlenkAddressAnswer::Field(rows[0], TVEZOPlenkAddressAnswer::FieldX), u"3500100.5"_s);
         EXPECT_EQ(TVEZOPlenkAddressAnswer::Field(rows[0], TVEZOPlenkAddressAnswer::FieldY), u"5700200.25"_s);

@@ -1171,6 +1171,77 @@ TEST_F(GisElevationWindow, TheAgencyAddressSearchListsStreetsAndAddressesAndMark
     Driver.ExpectAllWindowsSeen();
 }
 
+// An address list whose stylesheet writes ISO-8859-1 shows "Straße" and "Müller" as the portal
+// sent them, in UTF-8 or in ISO-8859-1.
+TEST_F(GisElevationWindow, TheAddressListOfALatin1StylesheetShowsItsLettersOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const TNetworkPlenkScope plenk;
+    TLoopbackHTTPServer server;
+    TMethVEzoWindow* window = OpenMap();
+    ASSERT_NE(window, nullptr);
+    server.Route = [&](const QString& path, QByteArray& body, QByteArray& type) {
+        type = "text/xml";
+        if (path == u"/streets?strname=Ring"_s) {
+            body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><answer>"
+                   "<street name=\"Ring\" district=\"Nord\" key=\"12\"/></answer>";
+            return true;
+        }
+        if (path == u"/adr?strnr=12"_s) {
+            body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><answer>"
+                   "<address street=\"Ringstra\xC3\x9F"
+                   "e\" number=\"1\" key=\"12\" town=\"M\xC3\xBCller\" "
+                   "x=\"1\" y=\"2\"/></answer>";
+            return true;
+        }
+        if (path == u"/streets?strname=Alt"_s) {
+            body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><answer>"
+                   "<street name=\"Alt\" district=\"S\xC3\xBC"
+                   "d\" key=\"13\"/></answer>";
+            return true;
+        }
+        if (path == u"/adr?strnr=13"_s) {
+            body = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><answer>"
+                   "<address street=\"Alte Stra\xDF"
+                   "e\" number=\"2\" key=\"13\" town=\"M\xFCller\" "
+                   "x=\"1\" y=\"2\"/></answer>";
+            return true;
+        }
+        return false;
+    };
+    ConfigurePlenkPortal(server.BaseURL(),
+                         GisTestSupport::Fixture(u"agency/XTR_Adress_Latin1_XmlToDS.xsl"_s));
+    ChooseTool(*window, TEGIS_Commands::CmdAgencySearchAddress, TEGIS_Commands::CmdAgency);
+    TDlgVEZOPlenkSearchAdress* dialog = window->AgencyAddressSearch();
+    ASSERT_NE(dialog, nullptr);
+    const struct
+    {
+        QString Typed;
+        QString Street;
+    } cases[] = {{u"Ring"_s, u"Ringstraße"_s}, {u"Alt"_s, u"Alte Straße"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        Driver.Activate(dialog->ED_Street);
+        dialog->ED_Street->selectAll();
+        QTest::keyClick(dialog->ED_Street, Qt::Key_Delete);
+        QTest::keyClicks(dialog->ED_Street, c.Typed);
+        QTest::keyClick(dialog->ED_Street, Qt::Key_Return);
+        Driver.Settle();
+        ASSERT_EQ(dialog->Grid_Streets->rowCount(), 1);
+        const QPoint at = dialog->Grid_Streets->visualItemRect(dialog->Grid_Streets->item(0, 0)).center();
+        QTest::mouseClick(dialog->Grid_Streets->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(dialog->Grid_Streets->viewport(), Qt::LeftButton, {}, at);
+        Driver.Settle();
+        QTableWidget* adresses = dialog->Grid_Adr;
+        ASSERT_EQ(adresses->rowCount(), 1);
+        EXPECT_EQ(adresses->item(0, 0)->text(), c.Street);
+        EXPECT_EQ(adresses->item(0, 4)->text(), u"Müller"_s);
+    }
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+}
+
 TEST_F(GisAddressSearch, TheHelpShowsASampleStreetAddress)
 {
     TDlgVEZOGoogleSearch dialog;

@@ -1539,15 +1539,26 @@ TEST_P(GisMapWindow, EditGraphicOfAGeneratedPageOpensItAsANewGraphicOrStoresItNe
     BorlexMethods().BringChildToFront(window->MIdent);
     Driver.Settle();
     bool listed = false;
+    int times = 0;
     Driver.OnWindow<TDlg_VEZO_Print>([&](TDlg_VEZO_Print& dialog) {
         listed = pageNode(dialog, u"Current map print templates"_s, u"Site plan A3"_s) != nullptr;
+        for (QTreeWidgetItemIterator it(dialog.LayoutTree()); *it; ++it)
+            times += (*it)->text(0) == u"Site plan A3"_s ? 1 : 0;
         Driver.Click(dialog.ButtonOK());
     });
     Driver.Click(window->Button(TEGIS_Commands::CmdPrint));
     Driver.Settle();
     EXPECT_TRUE(listed);
+    EXPECT_EQ(times, 1) << "one add, one document in the map's folder";
     EXPECT_EQ(ReadRows(u"SELECT COUNT(*) FROM "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s)).join(u','),
               QString::number(before.join(u',').toInt() + 1));
+    // One graphic stored in the database, no file beside it.
+    const QStringList storedRow =
+        ReadRows(u"SELECT d.ADC_SIZE, COALESCE(d.ADC_FILE, '') FROM "_s +
+                 physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) + u" d WHERE d.ADC_NAME = 'Site plan A3'"_s);
+    ASSERT_EQ(storedRow.size(), 1);
+    EXPECT_GT(storedRow[0].section(u'|', 0, 0).toInt(), 0);
+    EXPECT_TRUE(storedRow[0].section(u'|', 1).isEmpty()) << storedRow[0].toStdString();
 }
 
 TEST(GisMapWindowChoice, ADatabaseWithoutMapsShowsAnEmptyList)

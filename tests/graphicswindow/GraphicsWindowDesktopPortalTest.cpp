@@ -177,3 +177,40 @@ TEST_F(GraphicsWindowDesktopPortal, TheDesktopsFoldersComeBackAfterARequestAndTh
     EXPECT_FALSE(QFileInfo::exists(temporary));
     EXPECT_NE(&IBorlexPortalEnvironment::Current(), &desktop);
 }
+
+// The program ends while an automation request's folders stand over the desktop's: the request
+// keeps its own until it ends, and what it puts back answers (the address sanitizer would see a
+// freed one). The next end of the program takes the desktop's away for good.
+TEST_F(GraphicsWindowDesktopPortal, TheProgramEndingUnderARequestLeavesALiveEnvironment)
+{
+    Driver.Stop();
+    const IBorlexPortalEnvironment* outside = &IBorlexPortalEnvironment::Current();
+    Driver.Start();
+    const IBorlexPortalEnvironment* desktop = &IBorlexPortalEnvironment::Current();
+    ASSERT_NE(desktop, outside);
+    const QString temporary = desktop->TempFolder();
+    ASSERT_FALSE(temporary.isEmpty());
+    const QString requestRoot = Driver.Folder() + u"request"_s;
+    QDir().mkpath(requestRoot);
+    {
+        const TPortalRequestEnvironment request(QFileInfo(requestRoot).canonicalFilePath(), QString());
+        Driver.Stop();
+        EXPECT_EQ(&IBorlexPortalEnvironment::Current(), &request)
+            << "the request's folders stay while it runs";
+        EXPECT_EQ(IBorlexPortalEnvironment::Current().SiteRoot(), QFileInfo(requestRoot).canonicalFilePath());
+        EXPECT_FALSE(QFileInfo::exists(temporary)) << "the session's temporary folder goes with the program";
+    }
+    const IBorlexPortalEnvironment& back = IBorlexPortalEnvironment::Current();
+    EXPECT_TRUE(back.OutputFolder().isEmpty());
+    (void)back.SiteRoot();
+    const QString again = back.TempFolder();
+    EXPECT_NE(again, temporary);
+
+    Driver.Start();
+    EXPECT_EQ(IBorlexPortalEnvironment::Current().SiteRoot(), QFileInfo(Folder).canonicalFilePath());
+    Driver.Stop();
+    EXPECT_EQ(&IBorlexPortalEnvironment::Current(), outside);
+    ASSERT_FALSE(again.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(again));
+    Driver.Start();
+}

@@ -281,20 +281,41 @@ std::unique_ptr<TBorlexXslStylesheet> TBorlexXslStylesheet::CompileWith(const QB
     return result;
 }
 
-QString TBorlexXslStylesheet::Transform(const TBorlexXmlDocument& document) const
+namespace TBorlexXmlDocumentDetail {
+
+xml_doc_unique_ptr RunStylesheet(xsltStylesheet* sheet, const TBorlexXmlDocument& document)
 {
-    using namespace TBorlexXmlDocumentDetail;
     TMessageScope messages;
-    xsltStylesheet* sheet = FImpl->Sheet.get();
     const xslt_context_unique_ptr context(xsltNewTransformContext(sheet, document.Doc()));
     if (!context)
         messages.Raise("The transformation could not start.");
     xsltSetCtxtSecurityPrefs(ForbiddingPrefs(), context.get());
     xsltSetTransformErrorFunc(context.get(), nullptr, &CollectMessage);
-    const xml_doc_unique_ptr result(
+    xml_doc_unique_ptr result(
         xsltApplyStylesheetUser(sheet, document.Doc(), nullptr, nullptr, nullptr, context.get()));
     if (!result || context->state != XSLT_STATE_OK || !messages.Messages.isEmpty())
         messages.Raise("The transformation failed.");
+    return result;
+}
+
+} // namespace TBorlexXmlDocumentDetail
+
+std::unique_ptr<TBorlexXmlDocument>
+TBorlexXslStylesheet::TransformToDocument(const TBorlexXmlDocument& document) const
+{
+    using namespace TBorlexXmlDocumentDetail;
+    xml_doc_unique_ptr result = RunStylesheet(FImpl->Sheet.get(), document);
+    if (!xmlDocGetRootElement(result.get()))
+        throw EBorlexError::CreateStr(QStringLiteral("The transformation's output is no XML document."));
+    return std::unique_ptr<TBorlexXmlDocument>(new TBorlexXmlDocument(result.release()));
+}
+
+QString TBorlexXslStylesheet::Transform(const TBorlexXmlDocument& document) const
+{
+    using namespace TBorlexXmlDocumentDetail;
+    xsltStylesheet* sheet = FImpl->Sheet.get();
+    const xml_doc_unique_ptr result = RunStylesheet(sheet, document);
+    TMessageScope messages;
     xmlChar* buffer = nullptr;
     int size = 0;
     if (xsltSaveResultToString(&buffer, &size, result.get(), sheet) != 0)

@@ -44,6 +44,7 @@ public:
     QByteArray ToBytes() const;
 
 private:
+    friend class TBorlexXslStylesheet;
     explicit TBorlexXmlDocument(_xmlDoc* parsed) : FDoc(parsed) {}
     _xmlDoc* FDoc = nullptr;
 };
@@ -69,6 +70,10 @@ public:
     // (UTF-8 when it names none); raises EBorlexError with the messages of a failed run (a refused
     // file or network access among them) or for an output encoding this system cannot decode.
     QString Transform(const TBorlexXmlDocument& document) const;
+    // The transformation's result tree itself, for a reader of its elements: never written out and
+    // read again, so no encoding comes between. Raises as Transform does, and for a result without
+    // a document element.
+    std::unique_ptr<TBorlexXmlDocument> TransformToDocument(const TBorlexXmlDocument& document) const;
 
 private:
     TBorlexXslStylesheet() = default;

@@ -23,8 +23,9 @@ public:
     // token expands empty and the rest stays.
     static QString AssignUserParams(const QString& address, const TWClass_BorlexUserZIROConfig* settings);
     // The address with every web-portal password of the program's users replaced by "****"
-    // (longest first), so that no caption or hint shows one, whichever user's it is.
+    // (longest first), so that no caption or hint shows one, whichever user's it is: as it stands
+    // and percent-encoded (either case of hex, "+" for a blank), wherever it stands.
     static QString DisplayForm(const QString& address);
-    // Whether the address carries a web-portal password of a program user.
+    // Whether the address carries a web-portal password of a program user, in either form.
     static bool CarriesPassword(const QString& address);
 };

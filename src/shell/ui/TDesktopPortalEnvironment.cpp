@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <mutex>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -19,10 +20,20 @@ std::unique_ptr<TDesktopPortalEnvironment>& Installed()
     return installed;
 }
 
-const IBorlexPortalEnvironment*& Replaced()
+// Removed while another environment stood over them: that one may still put them back, so they
+// live until the program ends.
+std::vector<std::unique_ptr<TDesktopPortalEnvironment>>& Retired()
 {
-    static const IBorlexPortalEnvironment* replaced = nullptr;
-    return replaced;
+    static std::vector<std::unique_ptr<TDesktopPortalEnvironment>> retired;
+    return retired;
+}
+
+const TDesktopPortalEnvironment* RetiredOne(const IBorlexPortalEnvironment* environment)
+{
+    for (const auto& retired : Retired())
+        if (retired.get() == environment)
+            return retired.get();
+    return nullptr;
 }
 
 } // namespace TDesktopPortalEnvironmentDetail
@@ -53,13 +64,22 @@ bool TDesktopPortalEnvironment::ChooseSaveFile(const QString& filter, const QStr
     return ExecuteSaveFileDialog(filter, fileName, registryName);
 }
 
+void TDesktopPortalEnvironment::FreeTemporary() const
+{
+    const std::lock_guard lock(FTemporaryLock);
+    FTemporary.reset();
+}
+
 void TDesktopPortalEnvironment::Install()
 {
     using namespace TDesktopPortalEnvironmentDetail;
-    if (Installed())
+    if (Installed() && &IBorlexPortalEnvironment::Current() == Installed().get())
         return;
+    // One that something else stands over stays alive below it.
+    if (Installed())
+        Retired().push_back(std::move(Installed()));
     Installed() = std::make_unique<TDesktopPortalEnvironment>();
-    Replaced() = IBorlexPortalEnvironment::Install(Installed().get());
+    Installed()->FReplaced = IBorlexPortalEnvironment::Install(Installed().get());
 }
 
 void TDesktopPortalEnvironment::Remove()
@@ -67,10 +87,19 @@ void TDesktopPortalEnvironment::Remove()
     using namespace TDesktopPortalEnvironmentDetail;
     if (!Installed())
         return;
-    // An environment installed over this one (a test's) stays; this one only puts back what it replaced.
-    if (&IBorlexPortalEnvironment::Current() == Installed().get())
-        IBorlexPortalEnvironment::Install(Replaced());
+    if (&IBorlexPortalEnvironment::Current() != Installed().get()) {
+        // The environment over this one puts it back when it ends: it must still answer then.
+        Installed()->FreeTemporary();
+        Retired().push_back(std::move(Installed()));
+        return;
+    }
+    // What this one replaced may be a removed one that came back; what that one replaced is meant.
+    const IBorlexPortalEnvironment* replaced = Installed()->FReplaced;
+    while (const TDesktopPortalEnvironment* retired = RetiredOne(replaced)) {
+        retired->FreeTemporary();
+        replaced = retired->FReplaced;
+    }
+    IBorlexPortalEnvironment::Install(replaced);
     // The session's temporary folder goes with it.
     Installed().reset();
-    Replaced() = nullptr;
 }

@@ -26,10 +26,17 @@ public:
     // The program's save dialog for the filter, its folder remembered under registryName.
     bool ChooseSaveFile(const QString& filter, const QString& registryName, QString& fileName) const override;
 
+    // Installs a new one unless it is current already.
     static void Install();
+    // Puts back what it replaced. While another environment stands over it (an automation
+    // request's), that one puts this one back when it ends: this one then stays alive, without its
+    // temporary folder, and the next Remove passes over it.
     static void Remove();
 
 private:
+    void FreeTemporary() const;
+
     mutable std::mutex FTemporaryLock;
     mutable std::unique_ptr<QTemporaryDir> FTemporary;
+    const IBorlexPortalEnvironment* FReplaced = nullptr;
 };

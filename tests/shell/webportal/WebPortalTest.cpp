@@ -192,6 +192,123 @@ TEST_P(WebPortal, ThePasswordGoesOnlyIntoEncryptedOrLoopbackAddresses)
     EXPECT_EQ(entries[0].second, LocalizedString(4222));
 }
 
+// A password is found in an address as a server reads it: as it stands or percent-encoded (either
+// case of hex, "+" for a blank), in the query, the path or the user-info; the display form masks it
+// where it stands. The window neither shows it nor hands such an address to the desktop browser.
+TEST_P(WebPortal, APasswordPercentEncodedIsFoundAndMaskedWhereItStands)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    OpenSite();
+    const QString odd = u"p\u00e4@s 5%"_s;
+    auto* other = BorlexUsersConfig()->BorlexUsers()->AddClassToCollection<TWClass_BorlexUser>();
+    other->SetDBLoginName(u"someone_else"_s);
+    other->ZIROConfig()->SetDecodedZIROPassword(odd);
+    const struct
+    {
+        QString Address;
+        bool Carries;
+        QString Shown;
+    } cases[] = {
+        {u"https://portal.example/p?pw=p\u00e4@s 5%"_s, true, u"https://portal.example/p?pw=****"_s},
+        {u"https://portal.example/p?pw=p%C3%A4%40s%205%25"_s, true, u"https://portal.example/p?pw=****"_s},
+        {u"https://portal.example/p?pw=p%c3%a4%40s%205%25&x=1"_s, true,
+         u"https://portal.example/p?pw=****&x=1"_s},
+        {u"https://portal.example/p?pw=p%C3%A4@s%205%"_s, true, u"https://portal.example/p?pw=****"_s},
+        {u"https://portal.example/p?pw=p%C3%A4%40s+5%25"_s, true, u"https://portal.example/p?pw=****"_s},
+        {u"https://u:p%C3%A4%40s%205%25@portal.example/"_s, true, u"https://u:****@portal.example/"_s},
+        {u"https://portal.example/p%C3%A4%40s%205%25/x"_s, true, u"https://portal.example/****/x"_s},
+        {u"https://portal.example/?a=pw%2D7&b=p%C3%A4%40s%205%25"_s, true,
+         u"https://portal.example/?a=****&b=****"_s},
+        {u"https://portal.example/?a=pw%2d7"_s, true, u"https://portal.example/?a=****"_s},
+        // Near misses keep the address as it stands.
+        {u"https://portal.example/p?pw=p%C3%A4%40s%205"_s, false,
+         u"https://portal.example/p?pw=p%C3%A4%40s%205"_s},
+        {u"https://portal.example/p?pw=%C3%A4%40s%205%25"_s, false,
+         u"https://portal.example/p?pw=%C3%A4%40s%205%25"_s},
+        {u"https://portal.example/?a=pw%2D%37%"_s, true, u"https://portal.example/?a=****%"_s},
+        {u"https://portal.example/?a=pw%2%37"_s, false, u"https://portal.example/?a=pw%2%37"_s},
+        {u"https://portal.example/?a=pw-8"_s, false, u"https://portal.example/?a=pw-8"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Address.toStdString());
+        EXPECT_EQ(TWOM_WebPortalAddress::CarriesPassword(c.Address), c.Carries);
+        EXPECT_EQ(TWOM_WebPortalAddress::DisplayForm(c.Address), c.Shown);
+    }
+
+    // The window, on addresses it does not fetch itself.
+    QList<QUrl> desktop;
+    const TBorlexBrowseDisplay::TExternalBrowser previous =
+        TBorlexBrowseDisplay::SetExternalBrowser([&desktop](const QUrl& url) { desktop.append(url); });
+    std::unique_ptr<TMethWebPortalDisplay> form(CreateBorlexForm<TMethWebPortalDisplay>());
+    form->MIdent = CWT_WebPortalDisplay;
+    form->MShowType = CWS_NoModal;
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    auto params = TW_Borlex::CreateRoot<TWClass_String>();
+    for (const QString& address :
+         {u"http://portal.example/p?pw=p%C3%A4%40s%205%25"_s, u"http://u:p%c3%a4%40s+5%25@portal.example/"_s,
+          u"http://portal.example/p?pw=pw%2D7"_s}) {
+        SCOPED_TRACE(address.toStdString());
+        params->SetStringValue(address);
+        form->AssignStartParams(params.get());
+        EXPECT_TRUE(form->BrowseDisplay()->WebBrowse()->toPlainText().contains(LocalizedString(12431)));
+        const QString caption = form->CaptionPanel()->Caption();
+        EXPECT_TRUE(caption.contains(u"****"_s)) << caption.toStdString();
+        EXPECT_FALSE(caption.contains(u"%40s"_s, Qt::CaseInsensitive)) << caption.toStdString();
+        EXPECT_FALSE(caption.contains(u"pw%2D7"_s)) << caption.toStdString();
+        EXPECT_EQ(form->CaptionPanel()->toolTip(), TWOM_WebPortalAddress::DisplayForm(address));
+    }
+    EXPECT_TRUE(desktop.isEmpty()) << "the password stays here";
+    params->SetStringValue(u"http://portal.example/p?pw=%C3%A4%40s"_s);
+    form->AssignStartParams(params.get());
+    EXPECT_EQ(desktop, QList<QUrl>{QUrl(u"http://portal.example/p?pw=%C3%A4%40s"_s)});
+    form->RunDoneMethod();
+    form.reset();
+    TBorlexBrowseDisplay::SetExternalBrowser(previous);
+}
+
+// A template typed with blanks around it opens its page, and the page's commands run: the blanks
+// are no part of the portal's address.
+TEST_P(WebPortal, AnAddressWithBlanksAroundOpensItsPageAndRunsItsCommands)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    OpenSite();
+    TLoopbackHTTPServer server;
+    server.Files.insert(u"/"_s, "<h1>Wells</h1><p><a href=\"/RunBorlexMethod?MethodID=3\">Edit well</a></p>");
+    server.ContentTypes.insert(u"/"_s, "text/html; charset=utf-8");
+    TWOMDB_Object* object = ObjectWithResultLinks({u"  "_s + server.BaseURL() + u" "_s});
+    ASSERT_NE(object, nullptr);
+    const auto entries = PortalEntries(object->BuildMethodList());
+    ASSERT_EQ(entries.size(), 1u);
+    RecordMessages();
+    QList<QUrl> desktop;
+    const TBorlexBrowseDisplay::TExternalBrowser previous =
+        TBorlexBrowseDisplay::SetExternalBrowser([&desktop](const QUrl& url) { desktop.append(url); });
+
+    std::unique_ptr<TMethWebPortalDisplay> form(CreateBorlexForm<TMethWebPortalDisplay>());
+    form->MIdent = CWT_WebPortalDisplay;
+    form->MShowType = CWS_NoModal;
+    auto params = TW_Borlex::CreateRoot<TWClass_String>();
+    params->SetStringValue(entries[0].first);
+    form->AssignStartParams(params.get());
+    form->resize(620, 531);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(form->TreeViewChange(object));
+    EXPECT_EQ(server.Requests(), QStringList{u"/"_s});
+    EXPECT_TRUE(desktop.isEmpty());
+    TBorlexBrowseDisplay& display = *form->BrowseDisplay();
+    ASSERT_TRUE(display.WebBrowse()->toPlainText().contains(u"Wells"_s));
+    EXPECT_TRUE(form->CaptionPanel()->Caption().endsWith(u"( "_s + server.BaseURL() + u" )"_s));
+    ClickLink(display, u"Edit well"_s);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Posted.size(), 1u);
+    EXPECT_EQ(Posted[0].Param, 3);
+    form->RunDoneMethod();
+    form.reset();
+    TBorlexBrowseDisplay::SetExternalBrowser(previous);
+}
+
 // Outside a project the project id is "*"; a database without a portal address offers nothing,
 // one with it offers it with the owner's password.
 TEST_P(WebPortal, QueryLinksOutsideAProjectAndTheDatabasesAddress)

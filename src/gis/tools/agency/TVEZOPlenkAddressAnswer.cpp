@@ -19,8 +19,9 @@ std::unique_ptr<TBorlexXslStylesheet> TVEZOPlenkAddressAnswer::LoadStylesheet(co
 QList<QStringList> TVEZOPlenkAddressAnswer::Rows(const QByteArray& answer, const TBorlexXslStylesheet& xmlToDS)
 {
     const std::unique_ptr<TBorlexXmlDocument> document = TBorlexXmlDocument::Parse(answer);
-    const QString rows = xmlToDS.Transform(*document);
-    return TBorlexXmlDocument::Parse(rows.toUtf8())->RowTexts("row", "f");
+    // The rows are read from the result tree: written out, it would carry the declaration of the
+    // stylesheet's output encoding, which no longer holds for the text decoded from it.
+    return xmlToDS.TransformToDocument(*document)->RowTexts("row", "f");
 }
 
 QString TVEZOPlenkAddressAnswer::Field(const QStringList& row, int position)

@@ -103,7 +103,9 @@ void TMethWebPortalDisplay::AssignStartParams(TW_Borlex* params)
     const auto* text = dynamic_cast<const TWClass_String*>(params);
     if (!text)
         return;
-    FFinalURL = text->GetStringValue();
+    // Blanks around a typed template are no part of the address: the page's origin is compared
+    // with it, and it is fetched as it stands.
+    FFinalURL = text->GetStringValue().trimmed();
     if (!FFinalURL.isEmpty() && isVisible()) {
         RefreshCaption();
         Navigate();
