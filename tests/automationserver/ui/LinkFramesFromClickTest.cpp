@@ -1,6 +1,7 @@
 // The pages of an element's portal links in the graphics window, from the double click on the
 // element: the kinds a link may use, the condition of a conditional link, the quick-view value of a
 // portal page; what was chosen and typed is in the saved layout.
+#include "ButtonEditClick.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
 
@@ -12,16 +13,22 @@
 #include "automation/links/TW_WLLink.h"
 #include "automation/links/TW_WLQLSetting.h"
 #include "automation/links/TW_WLQLSettings.h"
+#include "automation/links/TW_WLQueries.h"
+#include "automation/links/TW_WLQuery.h"
 #include "automationserver/ui/TWFRM_WLConditionLink.h"
 #include "automationserver/ui/TWFRM_WLGetPortalPage.h"
 #include "automationserver/ui/TWFRM_WLGoToURL.h"
 #include "automationserver/ui/TWFRM_WLLink.h"
 #include "automationserver/ui/TWFRM_WLQLSetting.h"
+#include "automationserver/ui/TWFRM_WLQuery.h"
 #include "foundation/resources/LocalizedString.h"
-#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/documents/document/TW_Layers.h"
+#include "graphics/documents/document/TW_SObjectFrame.h"
+#include "graphics/documents/quickview/TW_GraphicQVClasses.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_SelectTable.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_Layer.h"
@@ -32,16 +39,21 @@
 #include "graphics/elements/text/TW_TextParams.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
-#include "gui/TBorlexTreeView.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexTreeView.h"
 #include "logs/elements/TW_DrawVarText.h"
+#include "querymodel/TW_WQFrameQueries.h"
+#include "querymodel/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQuery.h"
 
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +89,7 @@ QString SavedLinkLayout(const QString& file)
     condition->SetCondition(u"[DEPTH] > 10"_s);
     condition->WLLink()->SetLinkType(glinkt_GetPortalPage);
     condition->WLLink()->LinkGetPortalPageNeeded()->QLSettings()->AddItem()->SetQVClassID(5);
+    condition->WLLink()->LinkGetPortalPageNeeded()->Queries()->AddItem();
 
     auto* picture = layout->GraphicObjects()->AddClassToCollection<TWClass_DrawPicture>();
     picture->SetElementPosition(PicturePlace);
@@ -86,6 +99,31 @@ QString SavedLinkLayout(const QString& file)
     layout->SetGRLPagesC();
     layout->SaveToFile(file);
     return file;
+}
+
+// The layout a link leads to, a file of its own: two frame queries and two quick-view classes.
+void SaveSitePlan(const QString& file)
+{
+    auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    layout->SetIsLayout(true);
+    layout->SetDescription(u"Site plan"_s);
+    auto* frame = layout->GraphicObjects()->AddClassToCollection<TWClass_SObjectFrame>();
+    auto* queries = dynamic_cast<TWClass_WQFrameQueries*>(frame->DATA_FrameQueries());
+    ASSERT_NE(queries, nullptr);
+    for (const QString& name : {u"Wells"_s, u"Boreholes"_s})
+        queries->Queries()->AddSingleQuery()->SetQueryName(name);
+    layout->QVClasses()->AddQVClass(447);
+    layout->QVClasses()->AddQVClass(476);
+    layout->SaveToFile(file);
+}
+
+// The caption a quick-view class shows in the choice: its name and its number in brackets.
+QString ClassCaption(uint16_t classNumber)
+{
+    QString caption;
+    int32_t image = -1;
+    TWClass_GraphicQVClasses::ClassDisplayInfo(classNumber, caption, image);
+    return caption + u" [" + QString::number(classNumber) + u']';
 }
 
 template <class T> T* ShownPage(TGraphicsWindowSteps& steps)
@@ -299,4 +337,107 @@ TEST_F(LinkFramesFromClick, APictureLinkCannotChangeThePage)
     EXPECT_EQ(link->LinkType(), glinkt_GetPortalReport);
     ASSERT_NE(link->LinkGetPortalReport(), nullptr) << "the report's settings are made at once";
     EXPECT_TRUE(steps.PageCaptions().contains(link->LinkGetPortalReport()->GetUserClassName()));
+}
+
+// The quick-view value of a portal page is chosen among the classes its destination layout
+// offers, the layout file beside the edited one; the value's number is what is saved. The query
+// of the same link offers that layout's frame queries.
+TEST_F(LinkFramesFromClick, AQuickViewValueIsChosenAmongTheDestinationLayoutsClasses)
+{
+    SaveSitePlan(driver.Folder() + u"Site plan.WLO"_s);
+    steps.ShowProperties(*ElementOf<TWClass_DrawVarText>(steps.Graphic()));
+    ASSERT_TRUE(steps.Window().Props_PageActive());
+    TWClass_WLConditionLink* condition = TextLink(steps.Graphic());
+    ASSERT_NE(condition, nullptr);
+    ASSERT_NE(steps.PickPage(LocalizedString(5818)), nullptr);
+    QTest::keyClick(steps.Panel().PropsTV(), Qt::Key_Right);
+    driver.Settle();
+    TWClass_WLLink* link = condition->WLLink();
+    ASSERT_NE(steps.PickPageOf(link->LinkGetPortalPage()), nullptr);
+    driver.Settle();
+    auto* portalPage = ShownPage<TWFRM_WLGetPortalPage>(steps);
+    ASSERT_NE(portalPage, nullptr) << "the portal page's page";
+    steps.TypeAndLeave(portalPage->MacroEdit(u"LayoutName"_s), u"Site plan"_s);
+    ASSERT_EQ(link->LinkGetPortalPage()->LayoutName(), u"Site plan"_s);
+
+    TWClass_WLQLSetting* setting = link->LinkGetPortalPage()->QLSettings()->Item(0);
+    ASSERT_NE(setting, nullptr);
+    ASSERT_NE(steps.PickPageOf(setting), nullptr);
+    driver.Settle();
+    auto* settingPage = ShownPage<TWFRM_WLQLSetting>(steps);
+    ASSERT_NE(settingPage, nullptr) << "the quick-view value's page";
+    // The stored number the layout does not offer stands as a bare number at the end.
+    QStringList expected{ClassCaption(447), ClassCaption(476)};
+    expected.sort(Qt::CaseInsensitive);
+    expected.append(u"[5]"_s);
+    QStringList offered;
+    QString title;
+    driver.OnWindow<TWFRM_DLG_SelectTable>([&](TWFRM_DLG_SelectTable& dialog) {
+        title = dialog.windowTitle();
+        QTreeWidget* view = dialog.TableView();
+        for (int i = 0; i < view->topLevelItemCount(); ++i)
+            offered.append(view->topLevelItem(i)->text(0));
+        const qsizetype wanted = offered.indexOf(ClassCaption(447));
+        ASSERT_GE(wanted, 0) << offered.join(u" | "_s).toStdString();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Home);
+        for (qsizetype i = 0; i < wanted; ++i)
+            QTest::keyClick(view, Qt::Key_Down);
+        driver.Click(dialog.ButtonOK());
+    });
+    ClickEditButton(*settingPage->EdClass());
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(title, LocalizedString(3512));
+    EXPECT_EQ(offered, expected);
+    EXPECT_EQ(setting->QVClassID(), 447);
+    settingPage = ShownPage<TWFRM_WLQLSetting>(steps);
+    ASSERT_NE(settingPage, nullptr);
+    EXPECT_EQ(settingPage->EdClass()->text(), ClassCaption(447));
+    // Opened again, the picker stands on the chosen class; Cancel keeps it.
+    QString current;
+    driver.OnWindow<TWFRM_DLG_SelectTable>([&](TWFRM_DLG_SelectTable& dialog) {
+        if (const QTreeWidgetItem* item = dialog.TableView()->currentItem())
+            current = item->text(0);
+        driver.Click(dialog.ButtonCancel());
+    });
+    ClickEditButton(*settingPage->EdClass());
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(current, ClassCaption(447));
+    EXPECT_EQ(setting->QVClassID(), 447);
+
+    // The query's name is written from the destination layout's frame queries.
+    TWClass_WLQuery* query = link->LinkGetPortalPage()->Queries()->Item(0);
+    ASSERT_NE(query, nullptr);
+    ASSERT_NE(steps.PickPageOf(query), nullptr);
+    driver.Settle();
+    auto* queryPage = ShownPage<TWFRM_WLQuery>(steps);
+    ASSERT_NE(queryPage, nullptr) << "the query's page";
+    QStringList tree;
+    driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
+        TBorlexCxTreeList* list = dialog.ParamList();
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* node = list->topLevelItem(i);
+            tree.append(node->text(0));
+            for (int c = 0; c < node->childCount(); ++c)
+                tree.append(u"  "_s + node->child(c)->text(0));
+        }
+        driver.Click(dialog.ButtonCancel());
+    });
+    ClickEditButton(*queryPage->MacroEdit(u"QueryName"_s));
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(tree, (QStringList{u"Site plan"_s, u"  Boreholes"_s, u"  Wells"_s}));
+
+    const QString saved = driver.Folder() + u"links-chosen.WLO"_s;
+    steps.SaveAs(saved);
+    auto reread = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    reread->LoadFromFileExt(saved, nullptr);
+    const TWClass_WLConditionLink* stored = TextLink(*reread);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_NE(stored->WLLink()->LinkGetPortalPage(), nullptr);
+    EXPECT_EQ(stored->WLLink()->LinkGetPortalPage()->LayoutName(), u"Site plan"_s);
+    ASSERT_NE(stored->WLLink()->LinkGetPortalPage()->QLSettings()->Item(0), nullptr);
+    EXPECT_EQ(stored->WLLink()->LinkGetPortalPage()->QLSettings()->Item(0)->QVClassID(), 447);
 }
