@@ -310,6 +310,59 @@ TEST_F(GraphicsWindowLinks, ADataLinkWritesTheReportRowsOfTheNamedLayoutIntoTheC
     EXPECT_FALSE(QFileInfo::exists(portal.ChosenFile));
 }
 
+// On a layout-list page a data link names another layout of the list: that layout's report rows go
+// into the chosen file and the page stays as it was; a name the list lacks is looked for as a file
+// of the site and named in the error.
+TEST_F(GraphicsWindowLinks, ADataLinkOnAListPageWritesTheRowsOfTheListsLayout)
+{
+    auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    list->AddLayout(*TextLayout(u"First"_s, u"Borehole sheet one"_s));
+    auto rows = QVTestLayouts::Layout(u"Rows"_s);
+    auto* frame = rows->GraphicObjects()->AddClassToCollection<TWClass_MObjectFrame>();
+    auto report = TW_Borlex::CreateRoot<TWClass_GraphicElementar>();
+    report->Basic()->SetIdent(WLOT_DrawReport);
+    frame->AddElement(std::move(report));
+    list->AddLayout(*rows);
+    const QString listFile = Folder + u"Data.WLL"_s;
+    list->SaveToFileExt(listFile);
+    ASSERT_FALSE(QFileInfo::exists(Folder + u"Rows.WLO"_s)) << "the layout is the list's only";
+    TTableReportsScope reports;
+    reports.Fake.Rows = {{u"Name"_s, u"Depth"_s}, {u"BH 1"_s, u"12.5"_s}, {u"Bohrung Ä"_s, u"7.25"_s}};
+    QDir().mkpath(Driver.Folder() + u"temp"_s);
+    TW_FakePortalEnvironment portal(Folder, Driver.Folder() + u"temp"_s, QString());
+    portal.ChosenFile = Driver.Folder() + u"rows.json"_s;
+
+    TGRF_MAIN& window = ShowInEditor(listFile);
+    ASSERT_TRUE(window.ActSurface()->Model().IsLayoutListPage());
+    ASSERT_EQ(window.ActSurface()->Model().Graphic()->Description(), u"First"_s);
+    const QPoint json =
+        Links.AddLinkArea(window, u"/getportaldata?"_s, u"LAYOUT=Rows&Dataformat=json"_s, 300, 900);
+    // An error would show a window that no handler expects, failing the test.
+    Links.ClickLink(window, json);
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(QFileInfo::exists(portal.ChosenFile));
+    EXPECT_EQ(portal.AskedRegistryName, u"ExportExcelReports"_s);
+    const TOutsideToolRun read =
+        RunSystemPython(u"import json, sys\n"
+                        "rows = json.load(open(sys.argv[1], encoding='utf-8-sig'))\n"
+                        "print(len(rows), rows[2][0] == 'Bohrung \\u00c4', rows[1][1])\n"_s,
+                        {portal.ChosenFile});
+    ASSERT_TRUE(OutsideToolSucceeded(read));
+    EXPECT_EQ(read.Output.trimmed(), u"3 True 12.5"_s);
+    EXPECT_TRUE(window.ActSurface()->Model().IsLayoutListPage());
+    EXPECT_EQ(window.ActSurface()->Model().Graphic()->Description(), u"First"_s);
+
+    QFile::remove(portal.ChosenFile);
+    const QPoint missing =
+        Links.AddLinkArea(window, u"/getportaldata?"_s, u"LAYOUT=Third&Dataformat=json"_s, 300, 300);
+    QStringList errors;
+    Driver.OnErrorDialog([&errors](const QStringList& lines) { errors = lines; });
+    Links.ClickLink(window, missing);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(errors.join(u'\n').contains(u"Third"_s)) << errors.join(u'\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(portal.ChosenFile));
+}
+
 // On a layout-list page a page link names another layout of the list: it is shown on the same page;
 // a name the list lacks gives 3304 under 5917 and the page stays as it was.
 TEST_F(GraphicsWindowLinks, APageLinkOnAListPageShowsTheListsLayoutOrNamesTheMissingOne)
