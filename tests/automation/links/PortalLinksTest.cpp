@@ -1,3 +1,5 @@
+#include "PortalTestLayout.h"
+
 #include "automation/links/IBorlexPortalLinkTargets.h"
 #include "automation/links/TPageInformation.h"
 #include "automation/links/TW_WLConditionLink.h"
@@ -27,23 +29,23 @@
 #include "foundation/model/TW_BorlexTreeNodes.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
-#include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/document/TW_SObjectFrame.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/portal/TPortalLinkTargets.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
 #include "graphics/documents/quickview/TW_QVC_Layers.h"
 #include "graphics/documents/quickview/TW_QVC_ScaleParamsVerScale.h"
+#include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/layouts/TW_LayoutReport.h"
 #include "graphics/elements/layouts/TW_LayoutReports.h"
 #include "graphics/elements/pictures/TW_DrawPicture.h"
 #include "graphics/elements/pictures/TW_Picture.h"
 #include "graphics/elements/pictures/TW_WLPortalLink.h"
-#include "graphics/elements/portal/TW_PortalLinkMap.h"
+#include "logs/elements/TW_DrawVarText.h"
 #include "querymodel/TW_WQFrameQueries.h"
 #include "querymodel/TW_WQSingleQueries.h"
 #include "querymodel/TW_WQSingleQuery.h"
-#include "logs/elements/TW_DrawVarText.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -101,6 +103,23 @@ QStringList TreeTexts(const TWClass_BorlexTree& tree)
             texts.append(u"  "_s + static_cast<const TWClass_BorlexTreeNode*>(child->AsBorlex())->Text());
     }
     return texts;
+}
+
+// What an element's link offers for a query's name (the tree as text) and for a layer-query
+// setting's class (its selection list, as the setting's page asks for it).
+QStringList QueryChoices(TWClass_GraphicElementar& element, TWClass_WLQuery& query)
+{
+    auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    QString hint;
+    EXPECT_TRUE(element.BuildParameterTree(&query, TWClass_WLQuery::PropQueryName, hint, tree.get()));
+    return TreeTexts(*tree);
+}
+
+QStringList SelectorChoices(TWClass_GraphicElementar& element, TWClass_WLQLSetting& setting)
+{
+    QStringList lines;
+    element.TabList_AddListItems(&setting, TWClass_WLQLSetting::PropQVClassID, lines);
+    return lines;
 }
 
 // The selection-list lines of the quick-view classes: "image TAB caption [number]", sorted by
@@ -558,18 +577,8 @@ TEST(PortalLinks, AQueryOfALinkOffersTheQueriesOfTheDestinationLayout)
     TWClass_WLGetPortalPage* page = link->LinkGetPortalPageNeeded();
     TWClass_WLQuery* query = page->Queries()->Item(0);
     TWClass_WLQLSetting* setting = page->QLSettings()->Item(0);
-    const auto offered = [&] {
-        auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
-        QString hint;
-        EXPECT_TRUE(picture->BuildParameterTree(query, TWClass_WLQuery::PropQueryName, hint, tree.get()));
-        return TreeTexts(*tree);
-    };
-    // The element's selection list for the setting, as the setting's page asks for it.
-    const auto selectors = [&] {
-        QStringList names;
-        picture->TabList_AddListItems(setting, TWClass_WLQLSetting::PropQVClassID, names);
-        return names;
-    };
+    const auto offered = [&] { return PortalLinksTestDetail::QueryChoices(*picture, *query); };
+    const auto selectors = [&] { return PortalLinksTestDetail::SelectorChoices(*picture, *setting); };
     EXPECT_TRUE(offered().isEmpty());
     EXPECT_TRUE(selectors().isEmpty());
     page->SetLayoutName(u"Target"_s);
@@ -595,19 +604,7 @@ TEST(PortalLinks, ALayoutOutsideAListOffersTheChoicesOfTheFileBesideIt)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString folder = dir.path() + u'/';
-    {
-        auto target = TW_Borlex::CreateRoot<TWClass_Graphic>();
-        target->SetIsLayout(true);
-        target->SetDescription(u"Site plan"_s);
-        auto* frame = target->GraphicObjects()->AddClassToCollection<TWClass_SObjectFrame>();
-        auto* frameQueries = dynamic_cast<TWClass_WQFrameQueries*>(frame->DATA_FrameQueries());
-        ASSERT_NE(frameQueries, nullptr);
-        for (const QString& name : {u"Wells"_s, u"Boreholes"_s})
-            frameQueries->Queries()->AddSingleQuery()->SetQueryName(name);
-        target->QVClasses()->AddQVClass(476);
-        target->QVClasses()->AddQVClass(447);
-        target->SaveToFile(folder + u"Site plan.WLO"_s);
-    }
+    SavePortalDestinationLayout(folder + u"Site plan.WLO"_s);
     QFile broken(folder + u"Broken.WLO"_s);
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a layout at all");
@@ -625,17 +622,8 @@ TEST(PortalLinks, ALayoutOutsideAListOffersTheChoicesOfTheFileBesideIt)
     source->SaveToFile(folder + u"links.WLO"_s);
     ASSERT_EQ(source->ClassFileName(), folder + u"links.WLO"_s);
 
-    const auto offered = [&] {
-        auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
-        QString hint;
-        EXPECT_TRUE(picture->BuildParameterTree(query, TWClass_WLQuery::PropQueryName, hint, tree.get()));
-        return TreeTexts(*tree);
-    };
-    const auto selectors = [&] {
-        QStringList names;
-        picture->TabList_AddListItems(setting, TWClass_WLQLSetting::PropQVClassID, names);
-        return names;
-    };
+    const auto offered = [&] { return PortalLinksTestDetail::QueryChoices(*picture, *query); };
+    const auto selectors = [&] { return PortalLinksTestDetail::SelectorChoices(*picture, *setting); };
     data->SetLayoutName(u"Site plan"_s);
     EXPECT_EQ(offered(), (QStringList{u"Site plan   [Site plan]"_s, u"  Boreholes   [Boreholes]"_s,
                                       u"  Wells   [Wells]"_s}));

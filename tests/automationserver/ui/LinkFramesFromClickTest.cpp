@@ -2,6 +2,7 @@
 // element: the kinds a link may use, the condition of a conditional link, the quick-view value of a
 // portal page; what was chosen and typed is in the saved layout.
 #include "ButtonEditClick.h"
+#include "PortalTestLayout.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
 
@@ -25,7 +26,6 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/documents/document/TW_Layers.h"
-#include "graphics/documents/document/TW_SObjectFrame.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_SelectTable.h"
@@ -48,9 +48,6 @@
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexTreeView.h"
 #include "logs/elements/TW_DrawVarText.h"
-#include "querymodel/TW_WQFrameQueries.h"
-#include "querymodel/TW_WQSingleQueries.h"
-#include "querymodel/TW_WQSingleQuery.h"
 
 #include <QTest>
 #include <QTreeWidget>
@@ -99,22 +96,6 @@ QString SavedLinkLayout(const QString& file)
     layout->SetGRLPagesC();
     layout->SaveToFile(file);
     return file;
-}
-
-// The layout a link leads to, a file of its own: two frame queries and two quick-view classes.
-void SaveSitePlan(const QString& file)
-{
-    auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
-    layout->SetIsLayout(true);
-    layout->SetDescription(u"Site plan"_s);
-    auto* frame = layout->GraphicObjects()->AddClassToCollection<TWClass_SObjectFrame>();
-    auto* queries = dynamic_cast<TWClass_WQFrameQueries*>(frame->DATA_FrameQueries());
-    ASSERT_NE(queries, nullptr);
-    for (const QString& name : {u"Wells"_s, u"Boreholes"_s})
-        queries->Queries()->AddSingleQuery()->SetQueryName(name);
-    layout->QVClasses()->AddQVClass(447);
-    layout->QVClasses()->AddQVClass(476);
-    layout->SaveToFile(file);
 }
 
 // The caption a quick-view class shows in the choice: its name and its number in brackets.
@@ -171,6 +152,25 @@ protected:
         steps.OpenFile(SavedLinkLayout(driver.Folder() + u"links.WLO"_s));
     }
 
+    // The page of the object, picked in the page tree; none when the tree or the page lacks it.
+    template <class T> T* PageOf(const TW_Borlex* object)
+    {
+        if (!steps.PickPageOf(object))
+            return nullptr;
+        driver.Settle();
+        return ShownPage<T>(steps);
+    }
+
+    // The layout saved from the window under the name in the test's folder, read back.
+    std::unique_ptr<TWClass_Graphic> SaveAndReread(const QString& name)
+    {
+        const QString saved = driver.Folder() + name;
+        steps.SaveAs(saved);
+        auto reread = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        reread->LoadFromFileExt(saved, nullptr);
+        return reread;
+    }
+
     TBorlexWindowDriver driver;
     TGraphicsWindowSteps steps{driver};
 };
@@ -190,9 +190,7 @@ TEST_F(LinkFramesFromClick, TheLinksOfAMacroTextAreEditedOnTheirPagesAndSaved)
     driver.Settle();
 
     // The conditional link: a data-set condition opens the condition, not the cell type.
-    ASSERT_NE(steps.PickPageOf(condition), nullptr);
-    driver.Settle();
-    auto* page = ShownPage<TWFRM_WLConditionLink>(steps);
+    auto* page = PageOf<TWFRM_WLConditionLink>(condition);
     ASSERT_NE(page, nullptr) << "the conditional link's page";
     EXPECT_TRUE(page->TypeButton(1)->isChecked());
     EXPECT_TRUE(page->MemCondition()->isEnabled());
@@ -231,9 +229,7 @@ TEST_F(LinkFramesFromClick, TheLinksOfAMacroTextAreEditedOnTheirPagesAndSaved)
 
     // The link of a macro text may change the page.
     TWClass_WLLink* link = condition->WLLink();
-    ASSERT_NE(steps.PickPageOf(link), nullptr);
-    driver.Settle();
-    auto* linkPage = ShownPage<TWFRM_WLLink>(steps);
+    auto* linkPage = PageOf<TWFRM_WLLink>(link);
     ASSERT_NE(linkPage, nullptr) << "the link's page";
     EXPECT_TRUE(linkPage->KindButton(1)->isChecked());
     for (size_t i = 0; i < 7; ++i)
@@ -253,9 +249,7 @@ TEST_F(LinkFramesFromClick, TheLinksOfAMacroTextAreEditedOnTheirPagesAndSaved)
     EXPECT_EQ(link->HREFMacro(), u"<a href=\"$BORLEXHREF$\">"_s);
 
     // The portal page's layout name is stored trimmed; the output is chosen by its button.
-    ASSERT_NE(steps.PickPageOf(link->LinkGetPortalPage()), nullptr);
-    driver.Settle();
-    auto* portalPage = ShownPage<TWFRM_WLGetPortalPage>(steps);
+    auto* portalPage = PageOf<TWFRM_WLGetPortalPage>(link->LinkGetPortalPage());
     ASSERT_NE(portalPage, nullptr) << "the portal page's page";
     steps.TypeAndLeave(portalPage->MacroEdit(u"LayoutName"_s), u" Site plan "_s);
     EXPECT_EQ(link->LinkGetPortalPage()->LayoutName(), u"Site plan"_s);
@@ -265,9 +259,7 @@ TEST_F(LinkFramesFromClick, TheLinksOfAMacroTextAreEditedOnTheirPagesAndSaved)
     // A quick-view value typed without a number in brackets stores 0; with one, that number.
     TWClass_WLQLSetting* setting = link->LinkGetPortalPage()->QLSettings()->Item(0);
     ASSERT_NE(setting, nullptr);
-    ASSERT_NE(steps.PickPageOf(setting), nullptr);
-    driver.Settle();
-    auto* settingPage = ShownPage<TWFRM_WLQLSetting>(steps);
+    auto* settingPage = PageOf<TWFRM_WLQLSetting>(setting);
     ASSERT_NE(settingPage, nullptr) << "the quick-view value's page";
     steps.TypeAndLeave(settingPage->EdClass(), u"Vertical scale [12]"_s);
     EXPECT_EQ(setting->QVClassID(), 12);
@@ -275,9 +267,7 @@ TEST_F(LinkFramesFromClick, TheLinksOfAMacroTextAreEditedOnTheirPagesAndSaved)
     EXPECT_EQ(setting->QVClassID(), 0);
 
     // Changed to a website link, the tree offers the address in place of the portal page.
-    ASSERT_NE(steps.PickPageOf(link), nullptr);
-    driver.Settle();
-    linkPage = ShownPage<TWFRM_WLLink>(steps);
+    linkPage = PageOf<TWFRM_WLLink>(link);
     ASSERT_NE(linkPage, nullptr);
     ClickButton(linkPage->KindButton(5));
     EXPECT_EQ(link->LinkType(), glinkt_GoToURL);
@@ -285,9 +275,7 @@ TEST_F(LinkFramesFromClick, TheLinksOfAMacroTextAreEditedOnTheirPagesAndSaved)
     EXPECT_FALSE(steps.PageCaptions().contains(link->LinkGetPortalPage()->GetUserClassName()));
     EXPECT_TRUE(steps.PageCaptions().contains(link->LinkGoToURL()->GetUserClassName()));
     // Entering the address opens the macro editor, which writes it.
-    ASSERT_NE(steps.PickPageOf(link->LinkGoToURL()), nullptr);
-    driver.Settle();
-    auto* urlPage = ShownPage<TWFRM_WLGoToURL>(steps);
+    auto* urlPage = PageOf<TWFRM_WLGoToURL>(link->LinkGoToURL());
     ASSERT_NE(urlPage, nullptr) << "the address page";
     driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
         dialog.Memo()->setFocus();
@@ -300,10 +288,7 @@ TEST_F(LinkFramesFromClick, TheLinksOfAMacroTextAreEditedOnTheirPagesAndSaved)
     EXPECT_EQ(link->LinkGoToURL()->URLMacro(), u"https://example.invalid/$NAME$"_s);
     EXPECT_EQ(urlPage->MacroEdit(u"URLMacro"_s)->text(), u"https://example.invalid/$NAME$"_s);
 
-    const QString saved = driver.Folder() + u"links-saved.WLO"_s;
-    steps.SaveAs(saved);
-    auto reread = TW_Borlex::CreateRoot<TWClass_Graphic>();
-    reread->LoadFromFileExt(saved, nullptr);
+    const std::unique_ptr<TWClass_Graphic> reread = SaveAndReread(u"links-saved.WLO"_s);
     const TWClass_WLConditionLink* stored = TextLink(*reread);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->ConditionLinkName(), u"Borehole site"_s);
@@ -325,9 +310,7 @@ TEST_F(LinkFramesFromClick, APictureLinkCannotChangeThePage)
     const auto* picture = ElementOf<TWClass_DrawPicture>(steps.Graphic());
     ASSERT_NE(picture, nullptr);
     TWClass_WLLink* link = picture->Picture()->WLPortalLink()->WLConditionLinks()->ConditionLink(0)->WLLink();
-    ASSERT_NE(steps.PickPageOf(link), nullptr);
-    driver.Settle();
-    auto* page = ShownPage<TWFRM_WLLink>(steps);
+    auto* page = PageOf<TWFRM_WLLink>(link);
     ASSERT_NE(page, nullptr) << "the link's page";
     EXPECT_TRUE(page->KindButton(0)->isChecked());
     for (size_t i = 0; i < 7; ++i)
@@ -344,7 +327,7 @@ TEST_F(LinkFramesFromClick, APictureLinkCannotChangeThePage)
 // of the same link offers that layout's frame queries.
 TEST_F(LinkFramesFromClick, AQuickViewValueIsChosenAmongTheDestinationLayoutsClasses)
 {
-    SaveSitePlan(driver.Folder() + u"Site plan.WLO"_s);
+    SavePortalDestinationLayout(driver.Folder() + u"Site plan.WLO"_s);
     steps.ShowProperties(*ElementOf<TWClass_DrawVarText>(steps.Graphic()));
     ASSERT_TRUE(steps.Window().Props_PageActive());
     TWClass_WLConditionLink* condition = TextLink(steps.Graphic());
@@ -353,18 +336,14 @@ TEST_F(LinkFramesFromClick, AQuickViewValueIsChosenAmongTheDestinationLayoutsCla
     QTest::keyClick(steps.Panel().PropsTV(), Qt::Key_Right);
     driver.Settle();
     TWClass_WLLink* link = condition->WLLink();
-    ASSERT_NE(steps.PickPageOf(link->LinkGetPortalPage()), nullptr);
-    driver.Settle();
-    auto* portalPage = ShownPage<TWFRM_WLGetPortalPage>(steps);
+    auto* portalPage = PageOf<TWFRM_WLGetPortalPage>(link->LinkGetPortalPage());
     ASSERT_NE(portalPage, nullptr) << "the portal page's page";
     steps.TypeAndLeave(portalPage->MacroEdit(u"LayoutName"_s), u"Site plan"_s);
     ASSERT_EQ(link->LinkGetPortalPage()->LayoutName(), u"Site plan"_s);
 
     TWClass_WLQLSetting* setting = link->LinkGetPortalPage()->QLSettings()->Item(0);
     ASSERT_NE(setting, nullptr);
-    ASSERT_NE(steps.PickPageOf(setting), nullptr);
-    driver.Settle();
-    auto* settingPage = ShownPage<TWFRM_WLQLSetting>(steps);
+    auto* settingPage = PageOf<TWFRM_WLQLSetting>(setting);
     ASSERT_NE(settingPage, nullptr) << "the quick-view value's page";
     // The stored number the layout does not offer stands as a bare number at the end.
     QStringList expected{ClassCaption(447), ClassCaption(476)};
@@ -410,9 +389,7 @@ TEST_F(LinkFramesFromClick, AQuickViewValueIsChosenAmongTheDestinationLayoutsCla
     // The query's name is written from the destination layout's frame queries.
     TWClass_WLQuery* query = link->LinkGetPortalPage()->Queries()->Item(0);
     ASSERT_NE(query, nullptr);
-    ASSERT_NE(steps.PickPageOf(query), nullptr);
-    driver.Settle();
-    auto* queryPage = ShownPage<TWFRM_WLQuery>(steps);
+    auto* queryPage = PageOf<TWFRM_WLQuery>(query);
     ASSERT_NE(queryPage, nullptr) << "the query's page";
     QStringList tree;
     driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
@@ -430,10 +407,7 @@ TEST_F(LinkFramesFromClick, AQuickViewValueIsChosenAmongTheDestinationLayoutsCla
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(tree, (QStringList{u"Site plan"_s, u"  Boreholes"_s, u"  Wells"_s}));
 
-    const QString saved = driver.Folder() + u"links-chosen.WLO"_s;
-    steps.SaveAs(saved);
-    auto reread = TW_Borlex::CreateRoot<TWClass_Graphic>();
-    reread->LoadFromFileExt(saved, nullptr);
+    const std::unique_ptr<TWClass_Graphic> reread = SaveAndReread(u"links-chosen.WLO"_s);
     const TWClass_WLConditionLink* stored = TextLink(*reread);
     ASSERT_NE(stored, nullptr);
     ASSERT_NE(stored->WLLink()->LinkGetPortalPage(), nullptr);
