@@ -176,6 +176,14 @@ protected:
         for (const auto& root : tree->LayoutFolders())
             if (TWClass_QVLayout* layout = root->FindChildLayout(name))
                 return layout;
+        // A layout list's layouts lie in its sub-folders.
+        for (const auto& root : tree->LayoutFolders()) {
+            std::vector<TWClass_QVLayout*> layouts;
+            root->CollectLayouts(layouts);
+            for (TWClass_QVLayout* layout : layouts)
+                if (layout->GetUserClassName() == name)
+                    return layout;
+        }
         return nullptr;
     }
     static int32_t AssignedObjects(const TWClass_QVLayout& layout)
@@ -196,6 +204,39 @@ protected:
         const QString fileName = Folder + u"Site.WLL"_s;
         list->SaveToFileExt(fileName);
         return fileName;
+    }
+    // "Data.WLL" in the folder: the layout "First" with its links on and "Rows", whose multi-object
+    // frame holds a table report; "Rows" exists only in the list.
+    static QString WriteDataList(const QString& folder)
+    {
+        auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+        list->AddLayout(*TextLayout(u"First"_s, u"Borehole sheet one"_s));
+        auto rows = QVTestLayouts::Layout(u"Rows"_s);
+        auto* frame = rows->GraphicObjects()->AddClassToCollection<TWClass_MObjectFrame>();
+        auto report = TW_Borlex::CreateRoot<TWClass_GraphicElementar>();
+        report->Basic()->SetIdent(WLOT_DrawReport);
+        frame->AddElement(std::move(report));
+        list->AddLayout(*rows);
+        const QString fileName = folder + u"Data.WLL"_s;
+        list->SaveToFileExt(fileName);
+        return fileName;
+    }
+    static QList<QStringList> DataRows()
+    {
+        return {{u"Name"_s, u"Depth"_s}, {u"BH 1"_s, u"12.5"_s}, {u"Bohrung Ä"_s, u"7.25"_s}};
+    }
+    // The chosen file holds the report rows of DataRows as JSON, as python3 reads it.
+    static void ExpectDataRowsFile(const TW_FakePortalEnvironment& portal)
+    {
+        ASSERT_TRUE(QFileInfo::exists(portal.ChosenFile));
+        EXPECT_EQ(portal.AskedRegistryName, u"ExportExcelReports"_s);
+        const TOutsideToolRun read =
+            RunSystemPython(u"import json, sys\n"
+                            "rows = json.load(open(sys.argv[1], encoding='utf-8-sig'))\n"
+                            "print(len(rows), rows[2][0] == 'Bohrung \\u00c4', rows[1][1])\n"_s,
+                            {portal.ChosenFile});
+        ASSERT_TRUE(OutsideToolSucceeded(read));
+        EXPECT_EQ(read.Output.trimmed(), u"3 True 12.5"_s);
     }
     void GiveNodeObjects(int count)
     {
@@ -308,6 +349,75 @@ TEST_F(GraphicsWindowLinks, ADataLinkWritesTheReportRowsOfTheNamedLayoutIntoTheC
     Driver.ExpectAllWindowsSeen();
     EXPECT_TRUE(errors.join(u'\n').contains(LocalizedString(4614))) << errors.join(u'\n').toStdString();
     EXPECT_FALSE(QFileInfo::exists(portal.ChosenFile));
+}
+
+// On a layout-list page a data link names another layout of the list: that layout's report rows go
+// into the chosen file and the page stays as it was; a name the list lacks is looked for as a file
+// of the site and named in the error.
+TEST_F(GraphicsWindowLinks, ADataLinkOnAListPageWritesTheRowsOfTheListsLayout)
+{
+    const QString listFile = WriteDataList(Folder);
+    TTableReportsScope reports;
+    reports.Fake.Rows = DataRows();
+    QDir().mkpath(Driver.Folder() + u"temp"_s);
+    TW_FakePortalEnvironment portal(Folder, Driver.Folder() + u"temp"_s, QString());
+    portal.ChosenFile = Driver.Folder() + u"rows.json"_s;
+
+    TGRF_MAIN& window = ShowInEditor(listFile);
+    ASSERT_TRUE(window.ActSurface()->Model().IsLayoutListPage());
+    ASSERT_EQ(window.ActSurface()->Model().Graphic()->Description(), u"First"_s);
+    const QPoint json =
+        Links.AddLinkArea(window, u"/getportaldata?"_s, u"LAYOUT=Rows&Dataformat=json"_s, 300, 900);
+    // An error would show a window that no handler expects, failing the test.
+    Links.ClickLink(window, json);
+    Driver.ExpectAllWindowsSeen();
+    ExpectDataRowsFile(portal);
+    EXPECT_TRUE(window.ActSurface()->Model().IsLayoutListPage());
+    EXPECT_EQ(window.ActSurface()->Model().Graphic()->Description(), u"First"_s);
+
+    QFile::remove(portal.ChosenFile);
+    const QPoint missing =
+        Links.AddLinkArea(window, u"/getportaldata?"_s, u"LAYOUT=Third&Dataformat=json"_s, 300, 300);
+    QStringList errors;
+    Driver.OnErrorDialog([&errors](const QStringList& lines) { errors = lines; });
+    Links.ClickLink(window, missing);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(errors.join(u'\n').contains(u"Third"_s)) << errors.join(u'\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(portal.ChosenFile));
+}
+
+// The quick view shows a layout of a configured layout list: its data link to another layout of
+// the list writes that layout's report rows, and the quick view stays on its layout.
+TEST_F(GraphicsWindowLinks, ADataLinkOfAListLayoutInTheQuickViewWritesTheRowsOfTheListsLayout)
+{
+    const QString lists = Driver.Folder() + u"Lists/"_s;
+    QDir().mkpath(lists);
+    const QString listFile = WriteDataList(lists);
+    auto config = TW_Borlex::CreateRoot<TWClass_QVLayoutsConfig>();
+    TBorlexStringList listFiles;
+    listFiles.Add(listFile);
+    config->LayoutLists()->SetItems(listFiles);
+    TBorlexStringList folders;
+    folders.Add(Folder);
+    config->LayoutFolders()->SetItems(folders);
+    config->REGSave(QVLConfigRegOption::CRG_FullSave);
+    TTableReportsScope reports;
+    reports.Fake.Rows = DataRows();
+    QDir().mkpath(Driver.Folder() + u"temp"_s);
+    TW_FakePortalEnvironment portal(Folder, Driver.Folder() + u"temp"_s, QString());
+    portal.ChosenFile = Driver.Folder() + u"rows.json"_s;
+
+    TGRF_MAIN& window = ShowInQuickView(u"First"_s);
+    TWClass_QVLayout* first = LayoutNamed(u"First"_s);
+    ASSERT_EQ(window.CurrentQVLayout(), first);
+    ASSERT_TRUE(window.ActSurface()->Model().Graphic()->IsInLayoutList());
+    const QPoint json =
+        Links.AddLinkArea(window, u"/getportaldata?"_s, u"LAYOUT=Rows&Dataformat=json"_s, 300, 900);
+    Links.ClickLink(window, json);
+    Driver.ExpectAllWindowsSeen();
+    ExpectDataRowsFile(portal);
+    EXPECT_EQ(window.CurrentQVLayout(), first);
+    EXPECT_EQ(window.PortalHistory().Count(), 0);
 }
 
 // On a layout-list page a page link names another layout of the list: it is shown on the same page;

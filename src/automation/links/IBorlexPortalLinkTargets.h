@@ -22,13 +22,17 @@ public:
     {
         return {};
     }
-    // The query names and the quick-view selector names, sorted, of the layout layoutName of the
-    // layout list that holds the graphic of context; empty without such a layout or for a name
-    // that is not a plain name.
+    // The destination layout layoutName of a link in the graphic of context is a layout of the
+    // layout list that holds that graphic, else the file layoutName + ".WLO" beside the graphic's
+    // file. Its frame query names, sorted; empty without such a layout, for a name that is not a
+    // plain name, or for a file that does not read.
     virtual QStringList LayoutQueryNames(const TW_Borlex& /*context*/, const QString& /*layoutName*/)
     {
         return {};
     }
+    // The quick-view classes that destination layout offers, as selection-list lines: the class's
+    // image, a tab, its user name, " [", its class number and "]"; sorted by that caption. Empty
+    // as above.
     virtual QStringList LayoutQVCNames(const TW_Borlex& /*context*/, const QString& /*layoutName*/)
     {
         return {};

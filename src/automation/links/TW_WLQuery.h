@@ -26,6 +26,8 @@ class TWClass_WLQuery : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 90; }
     int32_t ClassChangeMsg() const override { return 203; }
+    // The element that holds the link, whose tree offers the destination layout's query names.
+    TW_Borlex* GetFrameInfoHandler() override;
 
     QString QueryName() const { return GetPVString(PropQueryName); }
     void SetQueryName(const QString& value) { SetPVString(PropQueryName, value); }

@@ -1,3 +1,5 @@
+#include "PortalTestLayout.h"
+
 #include "automation/links/IBorlexPortalLinkTargets.h"
 #include "automation/links/TPageInformation.h"
 #include "automation/links/TW_WLConditionLink.h"
@@ -27,23 +29,23 @@
 #include "foundation/model/TW_BorlexTreeNodes.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
-#include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/document/TW_SObjectFrame.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/portal/TPortalLinkTargets.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
 #include "graphics/documents/quickview/TW_QVC_Layers.h"
 #include "graphics/documents/quickview/TW_QVC_ScaleParamsVerScale.h"
+#include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/layouts/TW_LayoutReport.h"
 #include "graphics/elements/layouts/TW_LayoutReports.h"
 #include "graphics/elements/pictures/TW_DrawPicture.h"
 #include "graphics/elements/pictures/TW_Picture.h"
 #include "graphics/elements/pictures/TW_WLPortalLink.h"
-#include "graphics/elements/portal/TW_PortalLinkMap.h"
+#include "logs/elements/TW_DrawVarText.h"
 #include "querymodel/TW_WQFrameQueries.h"
 #include "querymodel/TW_WQSingleQueries.h"
 #include "querymodel/TW_WQSingleQuery.h"
-#include "logs/elements/TW_DrawVarText.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -52,6 +54,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +103,42 @@ QStringList TreeTexts(const TWClass_BorlexTree& tree)
             texts.append(u"  "_s + static_cast<const TWClass_BorlexTreeNode*>(child->AsBorlex())->Text());
     }
     return texts;
+}
+
+// What an element's link offers for a query's name (the tree as text) and for a layer-query
+// setting's class (its selection list, as the setting's page asks for it).
+QStringList QueryChoices(TWClass_GraphicElementar& element, TWClass_WLQuery& query)
+{
+    auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    QString hint;
+    EXPECT_TRUE(element.BuildParameterTree(&query, TWClass_WLQuery::PropQueryName, hint, tree.get()));
+    return TreeTexts(*tree);
+}
+
+QStringList SelectorChoices(TWClass_GraphicElementar& element, TWClass_WLQLSetting& setting)
+{
+    QStringList lines;
+    element.TabList_AddListItems(&setting, TWClass_WLQLSetting::PropQVClassID, lines);
+    return lines;
+}
+
+// The selection-list lines of the quick-view classes: "image TAB caption [number]", sorted by
+// caption.
+QStringList SelectorLines(const std::vector<uint16_t>& classNumbers)
+{
+    std::vector<std::pair<QString, int32_t>> entries;
+    for (uint16_t number : classNumbers) {
+        QString caption;
+        int32_t image = -1;
+        TWClass_GraphicQVClasses::ClassDisplayInfo(number, caption, image);
+        entries.emplace_back(caption + u" [" + QString::number(number) + u']', image);
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
+    QStringList lines;
+    for (const auto& [caption, image] : entries)
+        lines.append(QString::number(image) + u'\t' + caption);
+    return lines;
 }
 
 // The program's service of link targets, as its start installs it, for one test.
@@ -535,32 +577,72 @@ TEST(PortalLinks, AQueryOfALinkOffersTheQueriesOfTheDestinationLayout)
     TWClass_WLGetPortalPage* page = link->LinkGetPortalPageNeeded();
     TWClass_WLQuery* query = page->Queries()->Item(0);
     TWClass_WLQLSetting* setting = page->QLSettings()->Item(0);
-    const auto offered = [&] {
-        auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
-        QString hint;
-        EXPECT_TRUE(picture->BuildParameterTree(query, TWClass_WLQuery::PropQueryName, hint, tree.get()));
-        return TreeTexts(*tree);
-    };
-    const auto selectors = [&] {
-        QStringList names;
-        TW_PortalLinkMap::AddLayoutQVCNames(*setting, names);
-        return names;
-    };
+    const auto offered = [&] { return PortalLinksTestDetail::QueryChoices(*picture, *query); };
+    const auto selectors = [&] { return PortalLinksTestDetail::SelectorChoices(*picture, *setting); };
     EXPECT_TRUE(offered().isEmpty());
     EXPECT_TRUE(selectors().isEmpty());
     page->SetLayoutName(u"Target"_s);
     EXPECT_EQ(offered(), (QStringList{u"Target   [Target]"_s, u"  depth   [depth]"_s, u"  Layers   [Layers]"_s,
                                       u"  Zones   [Zones]"_s}));
-    QString layers, scale;
-    int32_t image = -1;
-    TWClass_GraphicQVClasses::ClassDisplayInfo(TWClass_QVC_Layers::ClassNumber, layers, image);
-    TWClass_GraphicQVClasses::ClassDisplayInfo(TWClass_QVC_ScaleParamsVerScale::ClassNumber, scale, image);
-    QStringList expected{layers, scale};
-    expected.sort(Qt::CaseInsensitive);
-    EXPECT_EQ(selectors(), expected);
+    EXPECT_EQ(selectors(),
+              PortalLinksTestDetail::SelectorLines(
+                  {TWClass_QVC_Layers::ClassNumber, TWClass_QVC_ScaleParamsVerScale::ClassNumber}));
     for (const QString& name : {u"Missing"_s, u"../Target"_s, u"Source"_s}) {
         page->SetLayoutName(name);
         EXPECT_TRUE(offered().isEmpty()) << name.toStdString();
         EXPECT_TRUE(selectors().isEmpty()) << name.toStdString();
     }
+}
+
+// A layout in no layout list leads to the layout file of the name beside its own file: the
+// query and quick-view choices are read from that file; a missing or damaged file, or a name with
+// a path, offers nothing and raises nothing.
+TEST(PortalLinks, ALayoutOutsideAListOffersTheChoicesOfTheFileBesideIt)
+{
+    using PortalLinksTestDetail::TreeTexts;
+    const PortalLinksTestDetail::TProgramLinkTargets targets;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + u'/';
+    SavePortalDestinationLayout(folder + u"Site plan.WLO"_s);
+    QFile broken(folder + u"Broken.WLO"_s);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a layout at all");
+    broken.close();
+
+    auto source = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    source->SetIsLayout(true);
+    auto* picture = source->GraphicObjects()->AddClassToCollection<TWClass_DrawPicture>();
+    TWClass_WLLink* link =
+        picture->Picture()->WLPortalLink()->WLConditionLinks()->AddConditionLink()->WLLink();
+    link->SetLinkType(TWLinkType::glinkt_GetPortalData);
+    TWClass_WLGetPortalData* data = link->LinkGetPortalDataNeeded();
+    TWClass_WLQuery* query = data->Queries()->AddItem();
+    TWClass_WLQLSetting* setting = data->QLSettings()->AddItem();
+    source->SaveToFile(folder + u"links.WLO"_s);
+    ASSERT_EQ(source->ClassFileName(), folder + u"links.WLO"_s);
+
+    const auto offered = [&] { return PortalLinksTestDetail::QueryChoices(*picture, *query); };
+    const auto selectors = [&] { return PortalLinksTestDetail::SelectorChoices(*picture, *setting); };
+    data->SetLayoutName(u"Site plan"_s);
+    EXPECT_EQ(offered(), (QStringList{u"Site plan   [Site plan]"_s, u"  Boreholes   [Boreholes]"_s,
+                                      u"  Wells   [Wells]"_s}));
+    const QStringList lines = selectors();
+    EXPECT_EQ(lines, PortalLinksTestDetail::SelectorLines({447, 476}));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].endsWith(u" [447]"_s) || lines[1].endsWith(u" [447]"_s))
+        << lines.join(u'|').toStdString();
+    // The named form of the element operation gives the same.
+    QStringList named;
+    picture->PORTAL_AddLayoutQVCNames(u"Site plan"_s, named);
+    EXPECT_EQ(named, lines);
+    for (const QString& name : {u"Missing"_s, u"Broken"_s, u"../Site plan"_s, u"sub/Site plan"_s, u""_s}) {
+        data->SetLayoutName(name);
+        EXPECT_TRUE(offered().isEmpty()) << name.toStdString();
+        EXPECT_TRUE(selectors().isEmpty()) << name.toStdString();
+    }
+    // Another source of the element has no list of the element base.
+    QStringList other;
+    picture->TabList_AddListItems(query, TWClass_WLQuery::PropQueryName, other);
+    EXPECT_TRUE(other.isEmpty());
 }

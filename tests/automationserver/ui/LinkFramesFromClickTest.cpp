@@ -1,6 +1,8 @@
 // The pages of an element's portal links in the graphics window, from the double click on the
 // element: the kinds a link may use, the condition of a conditional link, the quick-view value of a
 // portal page; what was chosen and typed is in the saved layout.
+#include "ButtonEditClick.h"
+#include "PortalTestLayout.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
 
@@ -12,16 +14,21 @@
 #include "automation/links/TW_WLLink.h"
 #include "automation/links/TW_WLQLSetting.h"
 #include "automation/links/TW_WLQLSettings.h"
+#include "automation/links/TW_WLQueries.h"
+#include "automation/links/TW_WLQuery.h"
 #include "automationserver/ui/TWFRM_WLConditionLink.h"
 #include "automationserver/ui/TWFRM_WLGetPortalPage.h"
 #include "automationserver/ui/TWFRM_WLGoToURL.h"
 #include "automationserver/ui/TWFRM_WLLink.h"
 #include "automationserver/ui/TWFRM_WLQLSetting.h"
+#include "automationserver/ui/TWFRM_WLQuery.h"
 #include "foundation/resources/LocalizedString.h"
-#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/documents/document/TW_Layers.h"
+#include "graphics/documents/quickview/TW_GraphicQVClasses.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_SelectTable.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_Layer.h"
@@ -32,16 +39,18 @@
 #include "graphics/elements/text/TW_TextParams.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
-#include "gui/TBorlexTreeView.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexTreeView.h"
 #include "logs/elements/TW_DrawVarText.h"
 
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +86,7 @@ QString SavedLinkLayout(const QString& file)
     condition->SetCondition(u"[DEPTH] > 10"_s);
     condition->WLLink()->SetLinkType(glinkt_GetPortalPage);
     condition->WLLink()->LinkGetPortalPageNeeded()->QLSettings()->AddItem()->SetQVClassID(5);
+    condition->WLLink()->LinkGetPortalPageNeeded()->Queries()->AddItem();
 
     auto* picture = layout->GraphicObjects()->AddClassToCollection<TWClass_DrawPicture>();
     picture->SetElementPosition(PicturePlace);
@@ -86,6 +96,15 @@ QString SavedLinkLayout(const QString& file)
     layout->SetGRLPagesC();
     layout->SaveToFile(file);
     return file;
+}
+
+// The caption a quick-view class shows in the choice: its name and its number in brackets.
+QString ClassCaption(uint16_t classNumber)
+{
+    QString caption;
+    int32_t image = -1;
+    TWClass_GraphicQVClasses::ClassDisplayInfo(classNumber, caption, image);
+    return caption + u" [" + QString::number(classNumber) + u']';
 }
 
 template <class T> T* ShownPage(TGraphicsWindowSteps& steps)
@@ -133,6 +152,25 @@ protected:
         steps.OpenFile(SavedLinkLayout(driver.Folder() + u"links.WLO"_s));
     }
 
+    // The page of the object, picked in the page tree; none when the tree or the page lacks it.
+    template <class T> T* PageOf(const TW_Borlex* object)
+    {
+        if (!steps.PickPageOf(object))
+            return nullptr;
+        driver.Settle();
+        return ShownPage<T>(steps);
+    }
+
+    // The layout saved from the window under the name in the test's folder, read back.
+    std::unique_ptr<TWClass_Graphic> SaveAndReread(const QString& name)
+    {
+        const QString saved = driver.Folder() + name;
+        steps.SaveAs(saved);
+        auto reread = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        reread->LoadFromFileExt(saved, nullptr);
+        return reread;
+    }
+
     TBorlexWindowDriver driver;
     TGraphicsWindowSteps steps{driver};
 };
@@ -152,9 +190,7 @@ TEST_F(LinkFramesFromClick, TheLinksOfAMacroTextAreEditedOnTheirPagesAndSaved)
     driver.Settle();
 
     // The conditional link: a data-set condition opens the condition, not the cell type.
-    ASSERT_NE(steps.PickPageOf(condition), nullptr);
-    driver.Settle();
-    auto* page = ShownPage<TWFRM_WLConditionLink>(steps);
+    auto* page = PageOf<TWFRM_WLConditionLink>(condition);
     ASSERT_NE(page, nullptr) << "the conditional link's page";
     EXPECT_TRUE(page->TypeButton(1)->isChecked());
     EXPECT_TRUE(page->MemCondition()->isEnabled());
@@ -193,9 +229,7 @@ TEST_F(LinkFramesFromClick, TheLinksOfAMacroTextAreEditedOnTheirPagesAndSaved)
 
     // The link of a macro text may change the page.
     TWClass_WLLink* link = condition->WLLink();
-    ASSERT_NE(steps.PickPageOf(link), nullptr);
-    driver.Settle();
-    auto* linkPage = ShownPage<TWFRM_WLLink>(steps);
+    auto* linkPage = PageOf<TWFRM_WLLink>(link);
     ASSERT_NE(linkPage, nullptr) << "the link's page";
     EXPECT_TRUE(linkPage->KindButton(1)->isChecked());
     for (size_t i = 0; i < 7; ++i)
@@ -215,9 +249,7 @@ TEST_F(LinkFramesFromClick, TheLinksOfAMacroTextAreEditedOnTheirPagesAndSaved)
     EXPECT_EQ(link->HREFMacro(), u"<a href=\"$BORLEXHREF$\">"_s);
 
     // The portal page's layout name is stored trimmed; the output is chosen by its button.
-    ASSERT_NE(steps.PickPageOf(link->LinkGetPortalPage()), nullptr);
-    driver.Settle();
-    auto* portalPage = ShownPage<TWFRM_WLGetPortalPage>(steps);
+    auto* portalPage = PageOf<TWFRM_WLGetPortalPage>(link->LinkGetPortalPage());
     ASSERT_NE(portalPage, nullptr) << "the portal page's page";
     steps.TypeAndLeave(portalPage->MacroEdit(u"LayoutName"_s), u" Site plan "_s);
     EXPECT_EQ(link->LinkGetPortalPage()->LayoutName(), u"Site plan"_s);
@@ -227,9 +259,7 @@ TEST_F(LinkFramesFromClick, TheLinksOfAMacroTextAreEditedOnTheirPagesAndSaved)
     // A quick-view value typed without a number in brackets stores 0; with one, that number.
     TWClass_WLQLSetting* setting = link->LinkGetPortalPage()->QLSettings()->Item(0);
     ASSERT_NE(setting, nullptr);
-    ASSERT_NE(steps.PickPageOf(setting), nullptr);
-    driver.Settle();
-    auto* settingPage = ShownPage<TWFRM_WLQLSetting>(steps);
+    auto* settingPage = PageOf<TWFRM_WLQLSetting>(setting);
     ASSERT_NE(settingPage, nullptr) << "the quick-view value's page";
     steps.TypeAndLeave(settingPage->EdClass(), u"Vertical scale [12]"_s);
     EXPECT_EQ(setting->QVClassID(), 12);
@@ -237,9 +267,7 @@ TEST_F(LinkFramesFromClick, TheLinksOfAMacroTextAreEditedOnTheirPagesAndSaved)
     EXPECT_EQ(setting->QVClassID(), 0);
 
     // Changed to a website link, the tree offers the address in place of the portal page.
-    ASSERT_NE(steps.PickPageOf(link), nullptr);
-    driver.Settle();
-    linkPage = ShownPage<TWFRM_WLLink>(steps);
+    linkPage = PageOf<TWFRM_WLLink>(link);
     ASSERT_NE(linkPage, nullptr);
     ClickButton(linkPage->KindButton(5));
     EXPECT_EQ(link->LinkType(), glinkt_GoToURL);
@@ -247,9 +275,7 @@ TEST_F(LinkFramesFromClick, TheLinksOfAMacroTextAreEditedOnTheirPagesAndSaved)
     EXPECT_FALSE(steps.PageCaptions().contains(link->LinkGetPortalPage()->GetUserClassName()));
     EXPECT_TRUE(steps.PageCaptions().contains(link->LinkGoToURL()->GetUserClassName()));
     // Entering the address opens the macro editor, which writes it.
-    ASSERT_NE(steps.PickPageOf(link->LinkGoToURL()), nullptr);
-    driver.Settle();
-    auto* urlPage = ShownPage<TWFRM_WLGoToURL>(steps);
+    auto* urlPage = PageOf<TWFRM_WLGoToURL>(link->LinkGoToURL());
     ASSERT_NE(urlPage, nullptr) << "the address page";
     driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
         dialog.Memo()->setFocus();
@@ -262,10 +288,7 @@ TEST_F(LinkFramesFromClick, TheLinksOfAMacroTextAreEditedOnTheirPagesAndSaved)
     EXPECT_EQ(link->LinkGoToURL()->URLMacro(), u"https://example.invalid/$NAME$"_s);
     EXPECT_EQ(urlPage->MacroEdit(u"URLMacro"_s)->text(), u"https://example.invalid/$NAME$"_s);
 
-    const QString saved = driver.Folder() + u"links-saved.WLO"_s;
-    steps.SaveAs(saved);
-    auto reread = TW_Borlex::CreateRoot<TWClass_Graphic>();
-    reread->LoadFromFileExt(saved, nullptr);
+    const std::unique_ptr<TWClass_Graphic> reread = SaveAndReread(u"links-saved.WLO"_s);
     const TWClass_WLConditionLink* stored = TextLink(*reread);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->ConditionLinkName(), u"Borehole site"_s);
@@ -287,9 +310,7 @@ TEST_F(LinkFramesFromClick, APictureLinkCannotChangeThePage)
     const auto* picture = ElementOf<TWClass_DrawPicture>(steps.Graphic());
     ASSERT_NE(picture, nullptr);
     TWClass_WLLink* link = picture->Picture()->WLPortalLink()->WLConditionLinks()->ConditionLink(0)->WLLink();
-    ASSERT_NE(steps.PickPageOf(link), nullptr);
-    driver.Settle();
-    auto* page = ShownPage<TWFRM_WLLink>(steps);
+    auto* page = PageOf<TWFRM_WLLink>(link);
     ASSERT_NE(page, nullptr) << "the link's page";
     EXPECT_TRUE(page->KindButton(0)->isChecked());
     for (size_t i = 0; i < 7; ++i)
@@ -299,4 +320,98 @@ TEST_F(LinkFramesFromClick, APictureLinkCannotChangeThePage)
     EXPECT_EQ(link->LinkType(), glinkt_GetPortalReport);
     ASSERT_NE(link->LinkGetPortalReport(), nullptr) << "the report's settings are made at once";
     EXPECT_TRUE(steps.PageCaptions().contains(link->LinkGetPortalReport()->GetUserClassName()));
+}
+
+// The quick-view value of a portal page is chosen among the classes its destination layout
+// offers, the layout file beside the edited one; the value's number is what is saved. The query
+// of the same link offers that layout's frame queries.
+TEST_F(LinkFramesFromClick, AQuickViewValueIsChosenAmongTheDestinationLayoutsClasses)
+{
+    SavePortalDestinationLayout(driver.Folder() + u"Site plan.WLO"_s);
+    steps.ShowProperties(*ElementOf<TWClass_DrawVarText>(steps.Graphic()));
+    ASSERT_TRUE(steps.Window().Props_PageActive());
+    TWClass_WLConditionLink* condition = TextLink(steps.Graphic());
+    ASSERT_NE(condition, nullptr);
+    ASSERT_NE(steps.PickPage(LocalizedString(5818)), nullptr);
+    QTest::keyClick(steps.Panel().PropsTV(), Qt::Key_Right);
+    driver.Settle();
+    TWClass_WLLink* link = condition->WLLink();
+    auto* portalPage = PageOf<TWFRM_WLGetPortalPage>(link->LinkGetPortalPage());
+    ASSERT_NE(portalPage, nullptr) << "the portal page's page";
+    steps.TypeAndLeave(portalPage->MacroEdit(u"LayoutName"_s), u"Site plan"_s);
+    ASSERT_EQ(link->LinkGetPortalPage()->LayoutName(), u"Site plan"_s);
+
+    TWClass_WLQLSetting* setting = link->LinkGetPortalPage()->QLSettings()->Item(0);
+    ASSERT_NE(setting, nullptr);
+    auto* settingPage = PageOf<TWFRM_WLQLSetting>(setting);
+    ASSERT_NE(settingPage, nullptr) << "the quick-view value's page";
+    // The stored number the layout does not offer stands as a bare number at the end.
+    QStringList expected{ClassCaption(447), ClassCaption(476)};
+    expected.sort(Qt::CaseInsensitive);
+    expected.append(u"[5]"_s);
+    QStringList offered;
+    QString title;
+    driver.OnWindow<TWFRM_DLG_SelectTable>([&](TWFRM_DLG_SelectTable& dialog) {
+        title = dialog.windowTitle();
+        QTreeWidget* view = dialog.TableView();
+        for (int i = 0; i < view->topLevelItemCount(); ++i)
+            offered.append(view->topLevelItem(i)->text(0));
+        const qsizetype wanted = offered.indexOf(ClassCaption(447));
+        ASSERT_GE(wanted, 0) << offered.join(u" | "_s).toStdString();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Home);
+        for (qsizetype i = 0; i < wanted; ++i)
+            QTest::keyClick(view, Qt::Key_Down);
+        driver.Click(dialog.ButtonOK());
+    });
+    ClickEditButton(*settingPage->EdClass());
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(title, LocalizedString(3512));
+    EXPECT_EQ(offered, expected);
+    EXPECT_EQ(setting->QVClassID(), 447);
+    settingPage = ShownPage<TWFRM_WLQLSetting>(steps);
+    ASSERT_NE(settingPage, nullptr);
+    EXPECT_EQ(settingPage->EdClass()->text(), ClassCaption(447));
+    // Opened again, the picker stands on the chosen class; Cancel keeps it.
+    QString current;
+    driver.OnWindow<TWFRM_DLG_SelectTable>([&](TWFRM_DLG_SelectTable& dialog) {
+        if (const QTreeWidgetItem* item = dialog.TableView()->currentItem())
+            current = item->text(0);
+        driver.Click(dialog.ButtonCancel());
+    });
+    ClickEditButton(*settingPage->EdClass());
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(current, ClassCaption(447));
+    EXPECT_EQ(setting->QVClassID(), 447);
+
+    // The query's name is written from the destination layout's frame queries.
+    TWClass_WLQuery* query = link->LinkGetPortalPage()->Queries()->Item(0);
+    ASSERT_NE(query, nullptr);
+    auto* queryPage = PageOf<TWFRM_WLQuery>(query);
+    ASSERT_NE(queryPage, nullptr) << "the query's page";
+    QStringList tree;
+    driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
+        TBorlexCxTreeList* list = dialog.ParamList();
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* node = list->topLevelItem(i);
+            tree.append(node->text(0));
+            for (int c = 0; c < node->childCount(); ++c)
+                tree.append(u"  "_s + node->child(c)->text(0));
+        }
+        driver.Click(dialog.ButtonCancel());
+    });
+    ClickEditButton(*queryPage->MacroEdit(u"QueryName"_s));
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(tree, (QStringList{u"Site plan"_s, u"  Boreholes"_s, u"  Wells"_s}));
+
+    const std::unique_ptr<TWClass_Graphic> reread = SaveAndReread(u"links-chosen.WLO"_s);
+    const TWClass_WLConditionLink* stored = TextLink(*reread);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_NE(stored->WLLink()->LinkGetPortalPage(), nullptr);
+    EXPECT_EQ(stored->WLLink()->LinkGetPortalPage()->LayoutName(), u"Site plan"_s);
+    ASSERT_NE(stored->WLLink()->LinkGetPortalPage()->QLSettings()->Item(0), nullptr);
+    EXPECT_EQ(stored->WLLink()->LinkGetPortalPage()->QLSettings()->Item(0)->QVClassID(), 447);
 }

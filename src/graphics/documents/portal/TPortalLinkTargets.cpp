@@ -2,6 +2,7 @@
 
 #include "automation/links/IBorlexPortalLinkTargets.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/util/Ext_FileNames.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/layoutlists/TW_LayoutReferenceList.h"
@@ -15,7 +16,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -35,25 +39,52 @@ QStringList ReportNames(const TWClass_LayoutReports* reports)
 
 bool IsPlainName(const QString& name)
 {
-    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u':') &&
-           !name.contains(u".."_s);
+    return Ext_IsPlainFileName(name) && !name.contains(u':') && !name.contains(u".."_s);
 }
 
-// The layout of the name in the layout list that holds the graphic of context; none.
-const TWClass_Graphic* DestinationLayout(const TW_Borlex& context, const QString& layoutName)
+// The destination layout of a link in the graphic of context: the layout of that name in the
+// layout list that holds the graphic; for a graphic outside a list the layout file of that name
+// beside the graphic's file, read (not calculated) for as long as this lives. None for a name
+// that is not plain, a missing layout or a file that does not read: the choice lists offer
+// nothing then, and the link check names the fault.
+class TDestinationLayout
 {
-    if (!IsPlainName(layoutName))
-        return nullptr;
-    const auto* graphic =
-        static_cast<const TWClass_Graphic*>(context.GetParentClass(TWClass_Graphic::StaticClass()));
-    const auto* list = graphic ? static_cast<const TWClass_LayoutList*>(
-                                     graphic->GetParentClass(TWClass_LayoutList::StaticClass()))
-                               : nullptr;
-    if (!list)
-        return nullptr;
-    const int32_t id = list->GetLListIDByName(layoutName);
-    return id < 0 ? nullptr : list->GetLayoutByLListID(uint16_t(id), false);
-}
+public:
+    TDestinationLayout(const TW_Borlex& context, const QString& layoutName)
+    {
+        const auto* graphic =
+            static_cast<const TWClass_Graphic*>(context.GetParentClass(TWClass_Graphic::StaticClass()));
+        if (!graphic || !IsPlainName(layoutName))
+            return;
+        if (const TW_Borlex* list = graphic->GetLayoutList();
+            list && list->InheritsFrom(TWClass_LayoutList::StaticClass())) {
+            const auto* layoutList = static_cast<const TWClass_LayoutList*>(list);
+            const int32_t id = layoutList->GetLListIDByName(layoutName);
+            FLayout = id < 0 ? nullptr : layoutList->GetLayoutByLListID(uint16_t(id), false);
+            return;
+        }
+        if (graphic->ClassFileName().isEmpty())
+            return;
+        const QString fileName =
+            Ext_SafeJoinFileName(QFileInfo(graphic->ClassFileName()).absolutePath(), layoutName + u".WLO"_s);
+        if (!QFileInfo(fileName).isFile())
+            return;
+        try {
+            auto loaded = TW_Borlex::CreateRoot<TWClass_Graphic>();
+            loaded->ReadFromFile(fileName);
+            FLoaded = std::move(loaded);
+            FLayout = FLoaded.get();
+        } catch (const std::exception&) {
+            FLayout = nullptr;
+        }
+    }
+
+    const TWClass_Graphic* Layout() const { return FLayout; }
+
+private:
+    std::unique_ptr<TWClass_Graphic> FLoaded;
+    const TWClass_Graphic* FLayout = nullptr;
+};
 
 void SortNames(QStringList& names)
 {
@@ -67,8 +98,7 @@ public:
     QStringList LayoutListReportNames(const TW_Borlex& context, const QString& listName) override
     {
         // Only a plain name beside the layout: a stored name never reaches another folder.
-        if (listName.contains(u'/') || listName.contains(u'\\') || listName.contains(u':') ||
-            listName.contains(u".."_s))
+        if (!IsPlainName(listName))
             return {};
         const auto* graphic =
             static_cast<const TWClass_Graphic*>(context.GetParentClass(TWClass_Graphic::StaticClass()));
@@ -96,7 +126,8 @@ public:
     QStringList LayoutQueryNames(const TW_Borlex& context, const QString& layoutName) override
     {
         QStringList names;
-        if (const TWClass_Graphic* layout = DestinationLayout(context, layoutName))
+        const TDestinationLayout destination(context, layoutName);
+        if (const TWClass_Graphic* layout = destination.Layout())
             layout->PORTAL_GetFrameQueryNames(names);
         SortNames(names);
         return names;
@@ -104,14 +135,25 @@ public:
 
     QStringList LayoutQVCNames(const TW_Borlex& context, const QString& layoutName) override
     {
-        QStringList names;
-        const TWClass_Graphic* layout = DestinationLayout(context, layoutName);
-        const TWClass_GraphicQVClasses* classes = layout ? layout->QVClasses() : nullptr;
+        const TDestinationLayout destination(context, layoutName);
+        const TWClass_GraphicQVClasses* classes =
+            destination.Layout() ? destination.Layout()->QVClasses() : nullptr;
+        // The page reads the class number back from the last brackets of the chosen caption.
+        std::vector<std::pair<QString, int32_t>> entries;
         for (qsizetype i = 0; classes && i < classes->Count(); ++i)
-            if (const TWClass_GraphicQVClass* cls = classes->QVClass(i))
-                names.append(cls->GetUserClassName());
-        SortNames(names);
-        return names;
+            if (const TWClass_GraphicQVClass* cls = classes->QVClass(i)) {
+                QString caption = cls->GetUserClassName();
+                caption += u" ["_s + QString::number(cls->QVClassID()) + u']';
+                entries.emplace_back(caption, cls->ClassImageIndex());
+            }
+        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+            return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
+        });
+        QStringList lines;
+        for (const auto& [caption, image] : entries)
+            TW_Borlex::TabList_AddListItem(lines, caption, image);
+        lines.removeDuplicates();
+        return lines;
     }
 
     void AppendMacroParameters(const TW_Borlex& context, TLTO_CalculatedLocTypeVars& calcVars) override

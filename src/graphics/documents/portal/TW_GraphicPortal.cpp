@@ -22,6 +22,7 @@
 #include "foundation/util/TW_AutomationState.h"
 #include "graphics/documents/hooks/IBorlexPortalEnvironment.h"
 #include "graphics/documents/hooks/IBorlexTableReports.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/portal/TPortalPaths.h"
 #include "graphics/documents/portal/TPortalResult.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
@@ -175,6 +176,17 @@ TWLinkType LinkTypeOfPath(const QString& path)
     if (path.compare(u"/showdocument"_s, Qt::CaseInsensitive) == 0)
         return glinkt_ShowDocument;
     return glinkt_GoToURL;
+}
+
+// The layout of the name in the layout list that holds graphic (or that the quick view gave it);
+// none when the graphic is in no such list or the list lacks the name.
+TWClass_Graphic* LayoutListLayoutOfName(const TWClass_Graphic& graphic, const QString& name)
+{
+    if (!graphic.HasLayoutInLayoutList(name))
+        return nullptr;
+    const auto* list = static_cast<const TWClass_LayoutList*>(graphic.GetLayoutList());
+    const int32_t id = list->GetLListIDByName(name);
+    return id < 0 ? nullptr : list->GetLayoutByLListID(uint16_t(id), false);
 }
 
 // The value of the first query line of the name (ignoring case); empty.
@@ -344,8 +356,20 @@ void TWClass_Graphic::PORTAL_ProduceData(const QString& request, bool saveAsFile
     ini.SetStringsFromString(request);
     const QString format = ini.ReadString(Params, u"Dataformat"_s, QString()).trimmed();
     const bool json = format == u"2"_s || format.compare(u"json"_s, Qt::CaseInsensitive) == 0;
-    auto document = CreateRoot<TWClass_Graphic>();
-    document->PORTAL_PrepareLayout(request, true, saveAsFile);
+    // A link of a layout-list page names another layout of its list: the data come from a copy of
+    // that layout. Any other name is a layout file of the site.
+    const QString layoutName = ini.ReadString(Params, u"LAYOUT"_s, QString());
+    std::unique_ptr<TWClass_Graphic> document;
+    if (TWClass_Graphic* listed = LayoutListLayoutOfName(*this, layoutName)) {
+        document = listed->GetCopyOfGraphic(true, false);
+        // Its relative settings start in the folder of the list, as on the page.
+        document->QVLayoutList = GetLayoutList();
+        document->CalculateAfterRead();
+        document->PORTAL_PrepareLayout(request, false, saveAsFile);
+    } else {
+        document = CreateRoot<TWClass_Graphic>();
+        document->PORTAL_PrepareLayout(request, true, saveAsFile);
+    }
     const std::vector<TWClass_GraphicElementar*> frames = AllFrames(*document);
     const TWClass_GraphicElementar* report = nullptr;
     if (!frames.empty()) {

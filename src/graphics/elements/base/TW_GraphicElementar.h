@@ -779,6 +779,14 @@ class TWClass_GraphicElementar : public TW_Borlex,
     // ".WLO" files of the folder), what 2 the layout lists (".WLL" and ".WLC" files); sorted.
     // Nothing for other values or without a source file.
     void PORTAL_AddPortalInformation(TWClass_BorlexTree& tree, int32_t what) const;
+    // The quick-view classes the destination layout offers, as selection-list lines ("image TAB
+    // name [class number]", sorted by name): of the named layout, or of the destination of the
+    // link above a layer-query setting (nothing when that link has none).
+    void PORTAL_AddLayoutQVCNames(const QString& destinationLayout, QStringList& list) const;
+    void PORTAL_AddLayoutQVCNames(const TW_Borlex& wlqlSetting, QStringList& list) const;
+    // A layer-query setting of a link chooses among the destination layout's quick-view classes;
+    // every other source has no list here.
+    void TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list) override;
 
 protected:
     // The scale parameters with a usable output scale, or none; the calculation works with these.

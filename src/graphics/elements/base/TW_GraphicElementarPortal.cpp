@@ -1,7 +1,10 @@
 #include "graphics/elements/base/TW_GraphicElementar.h"
 
+#include "automation/links/IBorlexPortalLinkTargets.h"
+#include "automation/links/TW_WLQLSetting.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "graphics/elements/layouts/TW_LayoutCollection.h"
+#include "graphics/elements/portal/TW_PortalLinkMap.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,4 +66,25 @@ void TWClass_GraphicElementar::PORTAL_AddPortalInformation(TWClass_BorlexTree& t
         for (const QString& name : FileBaseNames(folder, {u"*.WLL"_s, u"*.WLC"_s}))
             tree.AddNameDescriptorNode(root, name, nullptr, LayoutListImage, name);
     }
+}
+
+void TWClass_GraphicElementar::PORTAL_AddLayoutQVCNames(const QString& destinationLayout,
+                                                        QStringList& list) const
+{
+    if (!destinationLayout.isEmpty())
+        list.append(IBorlexPortalLinkTargets::Current().LayoutQVCNames(*this, destinationLayout));
+}
+
+void TWClass_GraphicElementar::PORTAL_AddLayoutQVCNames(const TW_Borlex& wlqlSetting, QStringList& list) const
+{
+    TW_PortalLinkMap::AddLayoutQVCNames(wlqlSetting, list);
+}
+
+void TWClass_GraphicElementar::TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list)
+{
+    if (source && source->InheritsFrom(TWClass_WLQLSetting::StaticClass())) {
+        PORTAL_AddLayoutQVCNames(*source, list);
+        return;
+    }
+    TW_Borlex::TabList_AddListItems(source, propId, list);
 }

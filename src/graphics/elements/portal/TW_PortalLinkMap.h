@@ -50,9 +50,10 @@ public:
                                     const TWClass_LoadedBorlexObject* currentObject,
                                     const QString& dataSourceQueryName, TWClass_BorlexTree& tree,
                                     const TW_Borlex* propObject, uint8_t propID = 0);
-    // The query names (a node captioned with the layout's name) and the quick-view selector names
-    // of the destination layout of the link above item, a layout of the same layout list; nothing
-    // without a destination layout.
+    // The query names (a node captioned with the layout's name) and the quick-view classes (as
+    // selection-list lines "image TAB name [class number]") of the destination layout of the link
+    // above item: a layout of the same layout list, else the layout file of that name beside the
+    // graphic's file. Nothing without a destination layout.
     static void AddLayoutQueryNames(const TW_Borlex& item, TWClass_BorlexTree& tree);
     static void AddLayoutQVCNames(const TW_Borlex& item, QStringList& list);
 };
