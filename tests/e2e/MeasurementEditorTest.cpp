@@ -1894,6 +1894,25 @@ void SetWorkStatus(TBorlexWindowDriver& driver, TMES_Editor& editor, const QStri
     EXPECT_TRUE(seen);
 }
 
+// The water analysis keeping laboratory conditions, opened on the borehole of the backend with the
+// samples stored and shown; none (with the failure) when a step did not work.
+TMES_Editor* OpenOnLabSamples(TBorlexWindowDriver& driver, TWalkSite& site, TTestBackend backend,
+                              const std::vector<std::vector<std::pair<QString, QString>>>& samples,
+                              TPJO_Database*& physical)
+{
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, backend,
+                                         {TWClass_MeasurementDataType::dtopt_LabCondition});
+    physical = editor ? DatabaseOf(driver, site.DatabasePath()) : nullptr;
+    EXPECT_NE(physical, nullptr);
+    if (!physical || !InsertWaterSamples(*physical, invid, samples)) {
+        ADD_FAILURE() << "the samples are not stored";
+        return nullptr;
+    }
+    ClickEditorButton(driver, *editor, MesTB_Refresh);
+    return editor;
+}
+
 } // namespace MeasurementEditorTestDetail
 
 // A water analysis that keeps laboratory conditions offers the work status of many values while
@@ -1906,24 +1925,20 @@ TEST_P(MeasurementEditorWorkStatus, AWorkStatusGoesToTheValuesTheUserChose)
     THabitsScope scope(habits);
     TBorlexWindowDriver driver;
     TWalkSite site;
-    QString invid;
-    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, GetParam(),
-                                         {TWClass_MeasurementDataType::dtopt_LabCondition});
+    TPJO_Database* physical = nullptr;
+    TMES_Editor* editor = OpenOnLabSamples(driver, site, GetParam(),
+                                           {{{u"SMPNAME"_s, u"W1"_s},
+                                             {u"SMPDATE"_s, u"17.05.2024"_s},
+                                             {u"CA"_s, u"12.5"_s},
+                                             {u"MG"_s, u"3.2"_s},
+                                             {u"PH"_s, u"7.2"_s}},
+                                            {{u"SMPNAME"_s, u"W2"_s},
+                                             {u"SMPDATE"_s, u"18.05.2024"_s},
+                                             {u"CA"_s, u"12.5"_s},
+                                             {u"MG"_s, u"3.2"_s},
+                                             {u"PH"_s, u"7.2"_s}}},
+                                           physical);
     ASSERT_NE(editor, nullptr);
-    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
-    ASSERT_NE(physical, nullptr);
-    ASSERT_TRUE(InsertWaterSamples(*physical, invid,
-                                   {{{u"SMPNAME"_s, u"W1"_s},
-                                     {u"SMPDATE"_s, u"17.05.2024"_s},
-                                     {u"CA"_s, u"12.5"_s},
-                                     {u"MG"_s, u"3.2"_s},
-                                     {u"PH"_s, u"7.2"_s}},
-                                    {{u"SMPNAME"_s, u"W2"_s},
-                                     {u"SMPDATE"_s, u"18.05.2024"_s},
-                                     {u"CA"_s, u"12.5"_s},
-                                     {u"MG"_s, u"3.2"_s},
-                                     {u"PH"_s, u"7.2"_s}}}));
-    ClickEditorButton(driver, *editor, MesTB_Refresh);
     TBorlexSpeedButton* button = editor->Button(MesTB_ExtDataAllRecords);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isVisible());
@@ -1968,18 +1983,12 @@ TEST_P(MeasurementEditorWorkStatus, AChangedValueIsStampedWithWhoChangedItAndWhe
     THabitsScope scope(habits);
     TBorlexWindowDriver driver;
     TWalkSite site;
-    QString invid;
-    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, GetParam(),
-                                         {TWClass_MeasurementDataType::dtopt_LabCondition});
+    TPJO_Database* physical = nullptr;
+    TMES_Editor* editor = OpenOnLabSamples(
+        driver, site, GetParam(),
+        {{{u"SMPNAME"_s, u"W1"_s}, {u"SMPDATE"_s, u"17.05.2024"_s}, {u"CA"_s, u"12.5"_s}, {u"MG"_s, u"3.2"_s}}},
+        physical);
     ASSERT_NE(editor, nullptr);
-    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
-    ASSERT_NE(physical, nullptr);
-    ASSERT_TRUE(InsertWaterSamples(*physical, invid,
-                                   {{{u"SMPNAME"_s, u"W1"_s},
-                                     {u"SMPDATE"_s, u"17.05.2024"_s},
-                                     {u"CA"_s, u"12.5"_s},
-                                     {u"MG"_s, u"3.2"_s}}}));
-    ClickEditorButton(driver, *editor, MesTB_Refresh);
     const TWClass_MeasurementDataType* wan =
         physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
     ASSERT_NE(wan, nullptr);
