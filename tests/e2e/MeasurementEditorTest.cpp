@@ -12,6 +12,7 @@
 #include "TBorlexWindowDriver.h"
 #include "TestChildProcess.h"
 #include "TW_ImageCheck.h"
+#include "TW_OutsideTools.h"
 
 #include "commands/TW_MethodHandler.h"
 #include "database/schema/TPJO_Database.h"
@@ -95,6 +96,8 @@
 #include <QProcess>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -815,6 +818,12 @@ void ClickPreviewPage(TBorlexWindowDriver& driver, TMES_PreviewPages& previews, 
     ASSERT_EQ(previews.currentIndex(), page);
 }
 
+// A line of the ion-balance check's protocol: its heading (a text number), a tab, the long text.
+QString Tabbed(uint16_t heading, const QString& text)
+{
+    return LocalizedString(heading) + u'\t' + text;
+}
+
 // The rows of a preview list, each its column texts joined by "|".
 QStringList ListRows(const QTreeWidget& list)
 {
@@ -835,8 +844,8 @@ QStringList ListRows(const QTreeWidget& list)
 // nothing. The pages follow what is typed: the column chart shows the focused column, the
 // plausibility page the rule the typed pH breaks, the formulas page nothing until a value is
 // calculated and then the sum of cations, the list comparison the nitrate above the chosen list
-// (15 against 10: factor 1,5, 50 per cent), and the ion balance says it is not calculated. The
-// page shown last is the one the next opening shows.
+// (15 against 10: factor 1,5, 50 per cent), and the ion balance that the calcium alone cannot be
+// balanced. The page shown last is the one the next opening shows.
 TEST(MeasurementEditor, F5ShowsThePreviewsBelowTheGridAndTheyFollowTheFocusedRecord)
 {
     const THabits habits = GermanHabits();
@@ -938,7 +947,10 @@ TEST(MeasurementEditor, F5ShowsThePreviewsBelowTheGridAndTheyFollowTheFocusedRec
 
     ClickPreviewPage(driver, *previews, TMES_PreviewPages::ppg_IonBalance);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(previews->IonenBilanz()->toPlainText(), LocalizedString(11340));
+    EXPECT_EQ(previews->IonenBilanz()->toPlainText().split(u'\n'),
+              (QStringList{Tabbed(7007, LocalizedString(7006) + u"Mg, Na, K, HCO3, Cl, SO4"_s),
+                           Tabbed(7009, LocalizedString(7008) + u"Fe, Mn, NH4, NO2, PO4(o)"_s),
+                           Tabbed(7013, LocalizedString(7012))}));
 
     // Saved: the typed values as meant. F5 hides the area again and the choice is kept.
     ClickEditorButton(driver, *editor, MesTB_Save);
@@ -954,6 +966,113 @@ TEST(MeasurementEditor, F5ShowsThePreviewsBelowTheGridAndTheyFollowTheFocusedRec
     driver.Settle();
     EXPECT_TRUE(previews->isVisible());
     EXPECT_EQ(previews->currentIndex(), TMES_PreviewPages::ppg_IonBalance) << "the page shown last";
+}
+
+namespace MeasurementEditorTestDetail {
+
+// The ion balance of a water analysis after DVWK 1992, computed apart from the program from the
+// values in mg/l ("CA=60" ...): the ions in mmol(eq)/l by their equivalent factors, a minor ion
+// not analysed as 0.00001 mg/l. Printed as JSON: without chloride its estimate C - A in
+// mmol(eq)/l; with it the balance error (C - A) / (TDS / 2) in per cent and whether it is
+// plausible (below 5 per cent under a TDS of 5 mmol(eq)/l, else below 2), each with two decimals.
+const QString IonBalanceScript = uR"(import json, sys
+factors = {"CA": 0.0499, "MG": 0.0822, "NA": 0.0435, "K": 0.0256, "HCO3": 0.0164, "CO3": 0.0333,
+           "CL": 0.0282, "SO4": 0.0208, "FE": 0.0358, "MN": 0.0364, "NH4": 0.0554, "NO3": 0.0161,
+           "NO2": 0.0217, "PO4": 0.0316}
+minors = ("FE", "MN", "NH4", "NO3", "NO2", "PO4")
+mg = dict.fromkeys(factors, 0.0)
+for arg in sys.argv[1:]:
+    name, value = arg.split("=")
+    mg[name] = float(value)
+meq = {k: (v if v or k not in minors else 0.00001) * factors[k] for k, v in mg.items()}
+cations = sum(meq[k] for k in ("CA", "MG", "NA", "K", "FE", "MN", "NH4"))
+anions = sum(meq[k] for k in ("HCO3", "CO3", "CL", "SO4", "NO3", "NO2", "PO4"))
+if mg["CL"] == 0:
+    print(json.dumps({"estimate": "%.2f" % (cations - anions)}))
+else:
+    tds = sum(meq.values())
+    error = (cations - anions) / (tds * 0.5)
+    print(json.dumps({"error": "%.2f" % (error * 100), "plausible": abs(error) < (0.05 if tds < 5 else 0.02)}))
+)"_s;
+
+// The script's answer for the typed values (decimal commas read as points).
+QJsonObject ExpectedIonBalance(const QList<std::pair<QString, QString>>& typed)
+{
+    QStringList arguments;
+    for (const auto& [field, text] : typed)
+        arguments.append(field + u'=' + QString(text).replace(u',', u'.'));
+    const TOutsideToolRun run = RunSystemPython(IonBalanceScript, arguments);
+    EXPECT_TRUE(OutsideToolSucceeded(run));
+    return QJsonDocument::fromJson(run.Output.toUtf8()).object();
+}
+
+} // namespace MeasurementEditorTestDetail
+
+// The ion-balance page checks the analysis the user types, cell by cell with decimal commas: the
+// major ions without chloride give its estimate and no balance; a chloride too low gives an
+// implausible balance error; the right one a plausible error. Each number is the one python3
+// computes from the typed values; the minor ions the analysis does not hold are named missing.
+TEST(MeasurementEditor, TheIonBalancePageChecksTheTypedAnalysis)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid);
+    ASSERT_NE(editor, nullptr);
+    TBorlexCxGrid* grid = editor->Grid();
+    TMES_PreviewPages* previews = editor->PreviewPages();
+    ASSERT_NE(previews, nullptr);
+    driver.Click(editor->ShowGraphicsBox());
+    driver.Settle();
+    ASSERT_TRUE(previews->isVisible());
+    ClickPreviewPage(driver, *previews, TMES_PreviewPages::ppg_IonBalance);
+    ASSERT_FALSE(HasFatalFailure());
+    StartSample(driver, *editor, habits, u"W1"_s);
+    const QString minors = Tabbed(7009, LocalizedString(7008) + u"Fe, Mn, NH4, NO3, NO2, PO4(o)"_s);
+    const auto protocol = [&] { return previews->IonenBilanz()->toPlainText().split(u'\n'); };
+
+    QList<std::pair<QString, QString>> typed = {{u"CA"_s, u"60"_s},    {u"MG"_s, u"12,5"_s},
+                                                {u"NA"_s, u"25"_s},    {u"K"_s, u"3,2"_s},
+                                                {u"HCO3"_s, u"150"_s}, {u"SO4"_s, u"45"_s}};
+    for (const auto& [field, text] : typed) {
+        ClickCell(driver, *grid, field);
+        TypeKeys(driver, text);
+    }
+    ClickCell(driver, *grid, u"PH"_s);
+    const QJsonObject estimate = ExpectedIonBalance(typed);
+    ASSERT_TRUE(estimate.contains(u"estimate"_s));
+    EXPECT_EQ(protocol(),
+              (QStringList{Tabbed(7007, LocalizedString(7006) + u"Cl"_s),
+                           Tabbed(7016, u"Cl"_s + LocalizedString(7015) + estimate[u"estimate"_s].toString()),
+                           minors, Tabbed(7013, LocalizedString(7012))}));
+
+    // A chloride that leaves the cations far above the anions, then the one that balances them.
+    struct TChloride
+    {
+        QString Typed;
+        bool Plausible;
+    };
+    for (const TChloride& chloride : {TChloride{u"38,4"_s, false}, TChloride{u"63,8"_s, true}}) {
+        ClickCell(driver, *grid, u"CL"_s);
+        PressKey(driver, Qt::Key_A, Qt::ControlModifier);
+        TypeKeys(driver, chloride.Typed);
+        ClickCell(driver, *grid, u"PH"_s);
+        QList<std::pair<QString, QString>> all = typed;
+        all.append({u"CL"_s, chloride.Typed});
+        const QJsonObject expected = ExpectedIonBalance(all);
+        ASSERT_TRUE(expected.contains(u"error"_s));
+        EXPECT_EQ(expected[u"plausible"_s].toBool(), chloride.Plausible) << "the case as chosen";
+        EXPECT_EQ(protocol(), (QStringList{Tabbed(6975, LocalizedString(6974)), minors,
+                                           LocalizedString(7001) + u' ' + expected[u"error"_s].toString(),
+                                           chloride.Plausible ? Tabbed(7003, LocalizedString(7002))
+                                                              : Tabbed(7005, LocalizedString(7004))}))
+            << chloride.Typed.toStdString();
+    }
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(StoredSamples(site, invid), QStringList{u"W1|2024-02-01|<null>|63.8"_s});
 }
 
 // The page's measurement programme chooses the grid's parameters: the combo offers all and the
@@ -1775,6 +1894,25 @@ void SetWorkStatus(TBorlexWindowDriver& driver, TMES_Editor& editor, const QStri
     EXPECT_TRUE(seen);
 }
 
+// The water analysis keeping laboratory conditions, opened on the borehole of the backend with the
+// samples stored and shown; none (with the failure) when a step did not work.
+TMES_Editor* OpenOnLabSamples(TBorlexWindowDriver& driver, TWalkSite& site, TTestBackend backend,
+                              const std::vector<std::vector<std::pair<QString, QString>>>& samples,
+                              TPJO_Database*& physical)
+{
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, backend,
+                                         {TWClass_MeasurementDataType::dtopt_LabCondition});
+    physical = editor ? DatabaseOf(driver, site.DatabasePath()) : nullptr;
+    EXPECT_NE(physical, nullptr);
+    if (!physical || !InsertWaterSamples(*physical, invid, samples)) {
+        ADD_FAILURE() << "the samples are not stored";
+        return nullptr;
+    }
+    ClickEditorButton(driver, *editor, MesTB_Refresh);
+    return editor;
+}
+
 } // namespace MeasurementEditorTestDetail
 
 // A water analysis that keeps laboratory conditions offers the work status of many values while
@@ -1787,24 +1925,20 @@ TEST_P(MeasurementEditorWorkStatus, AWorkStatusGoesToTheValuesTheUserChose)
     THabitsScope scope(habits);
     TBorlexWindowDriver driver;
     TWalkSite site;
-    QString invid;
-    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, GetParam(),
-                                         {TWClass_MeasurementDataType::dtopt_LabCondition});
+    TPJO_Database* physical = nullptr;
+    TMES_Editor* editor = OpenOnLabSamples(driver, site, GetParam(),
+                                           {{{u"SMPNAME"_s, u"W1"_s},
+                                             {u"SMPDATE"_s, u"17.05.2024"_s},
+                                             {u"CA"_s, u"12.5"_s},
+                                             {u"MG"_s, u"3.2"_s},
+                                             {u"PH"_s, u"7.2"_s}},
+                                            {{u"SMPNAME"_s, u"W2"_s},
+                                             {u"SMPDATE"_s, u"18.05.2024"_s},
+                                             {u"CA"_s, u"12.5"_s},
+                                             {u"MG"_s, u"3.2"_s},
+                                             {u"PH"_s, u"7.2"_s}}},
+                                           physical);
     ASSERT_NE(editor, nullptr);
-    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
-    ASSERT_NE(physical, nullptr);
-    ASSERT_TRUE(InsertWaterSamples(*physical, invid,
-                                   {{{u"SMPNAME"_s, u"W1"_s},
-                                     {u"SMPDATE"_s, u"17.05.2024"_s},
-                                     {u"CA"_s, u"12.5"_s},
-                                     {u"MG"_s, u"3.2"_s},
-                                     {u"PH"_s, u"7.2"_s}},
-                                    {{u"SMPNAME"_s, u"W2"_s},
-                                     {u"SMPDATE"_s, u"18.05.2024"_s},
-                                     {u"CA"_s, u"12.5"_s},
-                                     {u"MG"_s, u"3.2"_s},
-                                     {u"PH"_s, u"7.2"_s}}}));
-    ClickEditorButton(driver, *editor, MesTB_Refresh);
     TBorlexSpeedButton* button = editor->Button(MesTB_ExtDataAllRecords);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isVisible());
@@ -1837,6 +1971,70 @@ TEST_P(MeasurementEditorWorkStatus, AWorkStatusGoesToTheValuesTheUserChose)
     EXPECT_EQ(StoredWithCondition(*physical, site, 4), (QStringList{u"W1:3"_s, u"W2:3"_s}));
     EXPECT_EQ(StoredWithCondition(*physical, site, 3), (QStringList{u"W1:0"_s, u"W2:0"_s}));
     driver.ExpectAllWindowsSeen();
+}
+
+// A value of a water analysis that keeps laboratory conditions, changed in the grid and saved,
+// carries who changed it and when, and counts as edited (condition 2); the value the user left
+// alone carries nothing. The user is the one the system's password database names for the
+// process, as python3 reads it.
+TEST_P(MeasurementEditorWorkStatus, AChangedValueIsStampedWithWhoChangedItAndWhen)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    TPJO_Database* physical = nullptr;
+    TMES_Editor* editor = OpenOnLabSamples(
+        driver, site, GetParam(),
+        {{{u"SMPNAME"_s, u"W1"_s}, {u"SMPDATE"_s, u"17.05.2024"_s}, {u"CA"_s, u"12.5"_s}, {u"MG"_s, u"3.2"_s}}},
+        physical);
+    ASSERT_NE(editor, nullptr);
+    const TWClass_MeasurementDataType* wan =
+        physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(wan, nullptr);
+    const TWClass_TableStructure* extensions = physical->MEASUREMENTS_GetExtMesValStructure(*wan, u'N');
+    ASSERT_NE(extensions, nullptr);
+    // "parameter|condition|user|day" of the extension rows of the sample.
+    const auto stamps = [&] {
+        return PlainRows(site, u"SELECT e.PARAM_DESC, e.MESCOND, e.MESEDITUSR, e.MESEDITDAT FROM "_s +
+                                   physical->WDO_GetPrefixTabName(u"MES_"_s + extensions->Description()->Tab_Desc()) +
+                                   u" e JOIN BORLEX_MES_MESREG r ON r.SMPID = e.SMPID WHERE r.SMPNAME = 'W1' "
+                                   u"ORDER BY e.PARAM_DESC"_s);
+    };
+    EXPECT_EQ(stamps(), QStringList()) << "the stored sample has no extensions yet";
+
+    const QDate before = QDate::currentDate();
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+    TBorlexCxGrid* grid = editor->Grid();
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    ClickCell(driver, *grid, u"MG"_s);
+    PressKey(driver, Qt::Key_A, Qt::ControlModifier);
+    TypeKeys(driver, u"3,4"_s);
+    ClickCell(driver, *grid, u"CA"_s);
+    // The extension of the changed value shows the stamp at once.
+    const int magnesium = FieldIndex(*grid, u"MG"_s);
+    const TMEMClass_MesValueExtension* shown = grid->FocusedRecord()->GetValueExtRead(magnesium);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->MesCond(), u"2"_s);
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    const QDate after = QDate::currentDate();
+
+    const TOutsideToolRun user = RunSystemPython(u"import os, pwd\nprint(pwd.getpwuid(os.geteuid()).pw_name)"_s, {});
+    ASSERT_TRUE(OutsideToolSucceeded(user));
+    const QStringList rows = stamps();
+    ASSERT_EQ(rows.size(), 1) << rows.join(u'\n').toStdString();
+    const QStringList stamp = rows.first().split(u'|');
+    ASSERT_EQ(stamp.size(), 4);
+    const TWClass_FieldDef* field = grid->Table()->TableStructure()->FieldDefs()->FieldDef(magnesium);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(stamp[0], field->GetParamDesc(u"WAN"_s));
+    EXPECT_EQ(stamp[1], u"2"_s);
+    EXPECT_EQ(stamp[2], user.Output.trimmed());
+    const QDate day = QDate::fromString(stamp[3].left(10), Qt::ISODate);
+    EXPECT_TRUE(day == before || day == after) << stamp[3].toStdString();
+    EXPECT_EQ(PlainRows(site, u"SELECT v.CA, v.MG FROM BORLEX_MES_WANTAB01 v"_s).value(0).split(u'|').value(1).toDouble(),
+              3.4);
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorWorkStatus);

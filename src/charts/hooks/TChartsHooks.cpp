@@ -37,7 +37,8 @@ public:
     }
 };
 
-// The ion balance of an analysis record in per cent, as the tab-mode check gives it.
+// The ion balance of an analysis record in per cent, as the tab-mode check gives it, and the
+// check's protocol through the diagram parameters.
 class TChartIonBalance : public IMacroIonBalance
 {
 public:
@@ -45,6 +46,12 @@ public:
                     double& balance) const override
     {
         return THydroRecordValues::IonBalance(fieldDefs, record, nullptr, THydroMode::Tab, balance);
+    }
+    void CheckIonBalance(const TWClass_FieldDefs& fieldDefs, const TWClass_Record& record,
+                         QStringList& protocol) const override
+    {
+        const auto params = TW_Borlex::CreateRoot<TWClass_DiagParams>();
+        params->PVR_CheckIonenBilanz(fieldDefs, record, &protocol);
     }
 };
 

@@ -22,6 +22,10 @@ bool IMacroIonBalance::IonBalance(const TWClass_FieldDefs& fieldDefs, const TWCl
     return false;
 }
 
+void IMacroIonBalance::CheckIonBalance(const TWClass_FieldDefs&, const TWClass_Record&, QStringList&) const
+{
+}
+
 const IMacroIonBalance& IMacroIonBalance::Current()
 {
     return TWMacroParserHooksDetail::IMacroIonBalanceHook.Current();

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QStringList>
+
 #include <cstdint>
 
 class TWClass_FieldDefs;
 class TWClass_Record;
 
 // What the macro parser asks of the charts: the ion balance of an analysis record, for the token
-// "%IONB". The charts install their calculation at start-up; until then the quiet default
-// answers that no balance can be calculated, so the token counts as missing and no number is
-// invented.
+// "%IONB", and the protocol of that check for the measurement editor's ion-balance page. The
+// charts install their calculation at start-up; until then the quiet default answers that no
+// balance can be calculated, so the token counts as missing and no number is invented.
 class IMacroIonBalance
 {
 public:
@@ -21,6 +23,10 @@ public:
     // calculated. Default: false.
     virtual bool IonBalance(const TWClass_FieldDefs& fieldDefs, const TWClass_Record& record,
                             double& balance) const;
+    // The check of the record's analysis with its protocol lines (a heading, a tab and the long
+    // text each) appended to `protocol`. Default: nothing appended.
+    virtual void CheckIonBalance(const TWClass_FieldDefs& fieldDefs, const TWClass_Record& record,
+                                 QStringList& protocol) const;
 
     // The installed calculation; the quiet default until one is installed.
     static const IMacroIonBalance& Current();

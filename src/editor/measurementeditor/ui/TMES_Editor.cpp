@@ -140,8 +140,6 @@ constexpr uint16_t TextUsedParameters = 7775;  // "<used parameters>"
 constexpr uint16_t TextLabContract = 6036;     // "<Laboratory contract>"
 constexpr uint16_t TextNoProgramFields = 5274; // the programme names no parameters
 constexpr uint16_t TextChooseProgram = 4123;   // choose a programme to show the grid
-constexpr uint16_t TextIonBalance = 6522;      // "Ion balance"
-constexpr uint16_t TextNoIonBalance = 11340;   // the ion balance is not calculated
 constexpr int MinimumPreviewHeight = 120;
 constexpr uint16_t TextConfigFileMissing = 5811; // "The configuration file %s does not exists or is corrupt."
 constexpr uint16_t TextTableStructure = 1919;    // "The structural definition of the table %s (%s) is incorrect."
@@ -1187,6 +1185,11 @@ void TMES_Editor::WireGridEvents(TBorlexCxTableView& view, const TWClass_Measure
                                                   TWClass_IDList&, TWClass_IDList&, QString&) {
         if (!record || !dataType || !FMesdataData || !FNode.PJODatabase)
             return;
+        // A laboratory keeps who changed a value and when; the changed value counts as edited.
+        if (dataType->Option_LabCondition() && field >= MesFld_FirstParameter) {
+            record->MES_ValueSetEditInfo(field);
+            BindValueExtension();
+        }
         FMesdataData->CalculatedDataTypes.clear();
         FMesdataData->CalcFormulasResults()->Clear();
         FMesdataData->COMPLEX_CalculateComplexRecord(*FNode.PJODatabase, *dataType, tuc_original, field,
@@ -2491,13 +2494,11 @@ void TMES_Editor::RefreshPreview()
         break;
     }
     case TMES_PreviewPages::ppg_IonBalance: {
-        double balance = 0.0;
-        if (record && FTable &&
-            IMacroIonBalance::Current().IonBalance(*FTable->TableStructure()->FieldDefs(), *record, balance))
-            FPreviewPages->ShowIonBalance({LocalizedString(TextIonBalance) + u": "_s +
-                                           Ext_FloatToStrLocal(balance) + u" %"_s});
-        else
-            FPreviewPages->ShowIonBalance({LocalizedString(TextNoIonBalance)});
+        // The check's protocol says what is missing, estimated or contradictory, and the error.
+        QStringList protocol;
+        if (record && FTable)
+            IMacroIonBalance::Current().CheckIonBalance(*FTable->TableStructure()->FieldDefs(), *record, protocol);
+        FPreviewPages->ShowIonBalance(protocol);
         break;
     }
     default:
