@@ -17,9 +17,8 @@
 #include "editor/masks/TW_MaskPage.h"
 #include "editor/masks/TW_MaskPages.h"
 #include "editor/ui/TBorlexMaskEditor.h"
-#include "foundation/config/TW_BorlexConfig.h"
+#include "editor/objecteditor/ui/TDlgDSCalc.h"
 #include "foundation/config/TW_DataseqCalculation.h"
-#include "foundation/config/TW_DataseqCalculations.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -267,31 +266,6 @@ void TMethClassAndCalc::BuildPanels()
     connect(FTemplates, &QListWidget::itemSelectionChanged, this, [this] { UpdateProceed(); });
 }
 
-void TMethClassAndCalc::FillTemplates()
-{
-    FTemplates->clear();
-    const TWClass_BorlexConfig* config = BorlexConfig();
-    const TWClass_DataseqCalculations* list = config ? config->DataseqCalculations() : nullptr;
-    const TBorlexImageList* images = PropImages();
-    for (qsizetype i = 0; list && i < list->CalculationCount(); ++i)
-        if (const TWClass_DataseqCalculation* calculation = list->Calculation(i)) {
-            auto* item = new QListWidgetItem(calculation->GetUserClassName(), FTemplates);
-            item->setData(Qt::UserRole, int(i));
-            if (images)
-                item->setIcon(images->Icon(calculation->ClassImageIndex()));
-        }
-}
-
-TWClass_DataseqCalculation* TMethClassAndCalc::SelectedTemplate() const
-{
-    const QList<QListWidgetItem*> selected = FTemplates->selectedItems();
-    const TWClass_BorlexConfig* config = BorlexConfig();
-    const TWClass_DataseqCalculations* list = config ? config->DataseqCalculations() : nullptr;
-    if (selected.isEmpty() || !list)
-        return nullptr;
-    return list->Calculation(selected.front()->data(Qt::UserRole).toInt());
-}
-
 void TMethClassAndCalc::CreateHintsAndTags()
 {
     setWindowTitle(LocalizedString(TextTitle));
@@ -348,7 +322,7 @@ bool TMethClassAndCalc::AcceptWOMClass()
     FSingleFields->setCurrentIndex(-1);
     FSingleFields->blockSignals(false);
 
-    FillTemplates();
+    FillDataseqCalculationList(*FTemplates);
     FillMethods();
     FMethods->setCurrentRow(0);
     MethodChanged();
@@ -684,7 +658,7 @@ void TMethClassAndCalc::UpdateProceed()
     else if (code == mcSingleCondition)
         enabled = FSingleFields->currentIndex() >= 0 && !FCode->text().trimmed().isEmpty();
     else if (code == mcCalcDataSequences)
-        enabled = SelectedTemplate() != nullptr;
+        enabled = SelectedDataseqCalculation(*FTemplates) != nullptr;
     FBtnProceed->setEnabled(enabled);
 }
 
@@ -806,7 +780,7 @@ void TMethClassAndCalc::Proceed()
         break;
     }
     case mcCalcDataSequences:
-        if (const TWClass_DataseqCalculation* calculation = SelectedTemplate())
+        if (const TWClass_DataseqCalculation* calculation = SelectedDataseqCalculation(*FTemplates))
             RunCalcDataSequences(*query, *calculation);
         break;
     default:

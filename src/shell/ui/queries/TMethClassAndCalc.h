@@ -85,9 +85,6 @@ private:
     bool GeneralDataTerms(QString& toSearch, QString& toReplace);
     void SingleFieldChanged();
     void LayerQueryFileChanged();
-    void FillTemplates();
-    // The calculation of the chosen template line; none while no line is chosen.
-    TWClass_DataseqCalculation* SelectedTemplate() const;
     void RunCalcDataSequences(TWClass_WQQuery& query, const TWClass_DataseqCalculation& calculation);
     void UpdateProceed();
     void Proceed();
