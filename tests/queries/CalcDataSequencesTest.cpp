@@ -52,7 +52,8 @@ TEST(CalcDataSequences, ALayoutTemplateCalculatesThroughTheStepIntoTheDataTable)
     const auto templates = Templates(u"$%BORLEXROOT$\\layouts\\CHART.WLO"_s);
     auto sounding = TestSounding();
     QStringList asked;
-    const auto step = [&asked](const QString& file, const QString& databaseName, TWClass_BorlexObject& object) {
+    const auto step = [&asked](const QString& file, const QString& databaseName,
+                               TWClass_BorlexObject& object) {
         asked.append(file + u'|' + databaseName);
         // As a chart does: its sequence, by its name.
         TWClass_Table* table = object.DATASEQ_TableNeeded(u"chart"_s);
@@ -61,7 +62,8 @@ TEST(CalcDataSequences, ALayoutTemplateCalculatesThroughTheStepIntoTheDataTable)
         AddTestRecord(*table, {QString(), QString(), id, u"0.5"_s, u"7"_s});
         AddTestRecord(*table, {QString(), QString(), id, u"1.5"_s, u"9"_s});
     };
-    TWClass_QueryMethod_CalcDataSequences::CalculateObject(*sounding, *templates->Calculation(0), u"Site"_s, step);
+    TWClass_QueryMethod_CalcDataSequences::CalculateObject(*sounding, *templates->Calculation(0), u"Site"_s,
+                                                           step);
     EXPECT_EQ(asked, QStringList{u"/srv/borlex/layouts/CHART.WLO|Site"_s});
     EXPECT_EQ(DataRows(*sounding, u"chart"_s), (QStringList{u"0.5=7"_s, u"1.5=9"_s}));
 

@@ -20,8 +20,8 @@ public:
     // The series of a layout's charts for the object: the layout file and the name of the
     // object's database. The graphic documents lie above the queries, so the caller hands the
     // step in; without one a layout template calculates nothing.
-    using TLayoutSeries =
-        std::function<void(const QString& layoutFile, const QString& databaseName, TWClass_BorlexObject& object)>;
+    using TLayoutSeries = std::function<void(const QString& layoutFile, const QString& databaseName,
+                                             TWClass_BorlexObject& object)>;
 
     // cancelled tells that the user's cancel ended the walk after the object at hand; the objects
     // calculated before stay saved.
