@@ -43,10 +43,21 @@
 #include "shell/ui/queries/TMethClassAndCalc.h"
 #include "editor/ui/TBorlexMaskEditor.h"
 #include "foundation/text/Ext_Dates.h"
+#include "ObjectTestSupport.h"
+#include "TW_OutsideTools.h"
+#include "commands/TBorlexProgramFlags.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_DataseqCalculation.h"
+#include "foundation/config/TW_DataseqCalculations.h"
+#include "foundation/util/TW_ProgressHooks.h"
+#include "gui/TWAction.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTreeWidgetItem>
 #include <QPlainTextEdit>
 #include <QSqlDatabase>
@@ -273,12 +284,9 @@ TEST_P(ClassifyAndCalculate, TheDefaultTypeOffersTheChecksOfItsLayers)
         EXPECT_EQ(form.MethodCodes(), (std::vector<uint8_t>{0, 1, 2, 10}));
         EXPECT_EQ(form.MethodList()->item(0)->text(), u"Input control"_s);
         EXPECT_EQ(form.MethodList()->item(1)->text(), u"Search and replace in layer data"_s);
-        // The sequence calculation is listed disabled and says why.
-        EXPECT_TRUE(form.MethodList()->item(2)->flags().testFlag(Qt::ItemIsEnabled));
-        const QListWidgetItem* item = form.MethodList()->item(3);
-        ASSERT_NE(item, nullptr);
-        EXPECT_FALSE(item->flags().testFlag(Qt::ItemIsEnabled));
-        EXPECT_EQ(item->toolTip(), LocalizedString(10250));
+        // Every line is offered.
+        for (int i = 0; i < form.MethodList()->count(); ++i)
+            EXPECT_TRUE(form.MethodList()->item(i)->flags().testFlag(Qt::ItemIsEnabled)) << i;
         EXPECT_EQ(form.MethodList()->item(2)->text(), u"Search and replace in general data"_s);
         EXPECT_EQ(form.MethodList()->item(3)->text(), u"Data sequences Calculating sequences"_s);
         EXPECT_EQ(form.MethodList()->currentRow(), 0);
@@ -676,4 +684,187 @@ TEST_P(ClassifyAndCalculate, TheLayerQueryManagerListsAndDeletesExecutions)
     const QStringList shown = Driver.ChildCaptions(ObjectsPath(Driver, Site));
     EXPECT_FALSE(shown.contains(u"Soils run [2]"_s)) << shown.join(u", "_s).toStdString();
     EXPECT_TRUE(shown.contains(u"Sand [1]"_s)) << shown.join(u", "_s).toStdString();
+}
+
+namespace ClassifyAndCalculateTestDetail {
+
+// A data sequence of the name stored into the borehole of the name, its points (depth, value).
+void StoreSequence(const TWalkSite& site, const QString& name, const QString& sequence,
+                   const std::vector<std::pair<QString, QString>>& points)
+{
+    const QStringList rows = PlainRows(site, u"SELECT PRJ_ID, LOCID FROM BORLEX_LOC_LOCREG WHERE LONGNAME = '"_s +
+                                                 name + u'\'');
+    ASSERT_EQ(rows.size(), 1) << name.toStdString();
+    TObjectDatabaseAccess access(Physical(site));
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*object, rows.first().section(u'|', 0, 0).trimmed(),
+                           rows.first().section(u'|', 1, 1).trimmed().toInt());
+    TWClass_Table* table = object->DATASEQ_CreateNew(sequence);
+    ASSERT_NE(table, nullptr);
+    const QString tableID = QString::number(TWClass_BorlexObject::TTABS_GetTempTabID(table->Descriptor()));
+    for (const auto& [depth, value] : points)
+        AddTestRecord(*table, {QString(), QString(), tableID, depth, value});
+    object->DATASEQ_UpdatedTempTables();
+    for (const uint16_t type : {uint16_t(10), uint16_t(11)})
+        if (TWClass_Table* stored = object->TABLES_FindTableByType(type))
+            stored->STATE_SetFullUpdateFlags();
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    ASSERT_FALSE(access.LastSaveObjectFailed());
+}
+
+// The values the database holds for the sequence of the borehole, in depth order.
+QStringList SequenceValues(const TWalkSite& site, const QString& name, const QString& sequence)
+{
+    return PlainRows(site, u"SELECT V.SNDVALUE FROM BORLEX_LOC_BHSNDVAL V JOIN BORLEX_LOC_BHSNDREG G ON "_s
+                           u"G.PRJ_ID = V.PRJ_ID AND G.LOCID = V.LOCID AND G.SNDID = V.SNDID "_s
+                           u"JOIN BORLEX_LOC_LOCREG R ON R.PRJ_ID = V.PRJ_ID AND R.LOCID = V.LOCID "_s
+                           u"WHERE R.LONGNAME = '"_s +
+                               name + u"' AND G.SNDNAME = '"_s + sequence + u"' ORDER BY V.DEPTH"_s);
+}
+
+// The values doubled and written with two decimals, as python3 computes them.
+QStringList Doubled(const std::vector<std::pair<QString, QString>>& points)
+{
+    QStringList values;
+    for (const auto& point : points)
+        values.append(point.second);
+    const TOutsideToolRun run =
+        RunSystemPython(u"import sys\nfor v in sys.argv[1:]:\n    print('%.2f' % (float(v) * 2))\n"_s, values);
+    EXPECT_TRUE(OutsideToolSucceeded(run));
+    return run.Output.split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The templates in the configuration's list of data-sequence calculations while the scope lives.
+class TTemplatesScope
+{
+public:
+    explicit TTemplatesScope(const QStringList& lines)
+        : FCalculations(*BorlexConfig()->DataseqCalculations()), FBefore(FCalculations.CalculationCount())
+    {
+        FCalculations.LoadConfig(lines);
+    }
+    ~TTemplatesScope()
+    {
+        while (FCalculations.CalculationCount() > FBefore)
+            FCalculations.Calculation(FCalculations.CalculationCount() - 1)->RemoveFromCollection();
+    }
+    TTemplatesScope(const TTemplatesScope&) = delete;
+    TTemplatesScope& operator=(const TTemplatesScope&) = delete;
+
+private:
+    TWClass_DataseqCalculations& FCalculations;
+    qsizetype FBefore;
+};
+
+// The next message box: its caption and text; then its default button.
+void ReadNextMessage(TBorlexWindowDriver& driver, QString& caption, QString& text)
+{
+    driver.OnWindow<QMessageBox>([&caption, &text](QMessageBox& box) {
+        caption = box.windowTitle();
+        text = box.text();
+        (box.defaultButton() ? box.defaultButton() : box.buttons().front())->click();
+    });
+}
+
+const QString CalculationLine = u"Data sequences Calculating sequences"_s;
+const QString Formula = u"$qc2 [2]$ = $>DS:qc$ * 2"_s;
+const std::vector<std::pair<QString, QString>> B1Points{{u"0.5"_s, u"1.25"_s}, {u"1"_s, u"2.4"_s}, {u"1.5"_s, u"3.333"_s}};
+const std::vector<std::pair<QString, QString>> B2Points{{u"0.5"_s, u"0.7"_s}, {u"2"_s, u"10.05"_s}};
+
+} // namespace ClassifyAndCalculateTestDetail
+
+// A formula template of the configuration doubles the sequence "qc" of B1 and B2 into "qc2":
+// Proceed waits for a template, the run says it was executed, and the database holds the new
+// sequence of both objects; "qc" stays as it was.
+TEST_P(ClassifyAndCalculate, AFormulaTemplateCalculatesTheSequenceOfEveryObject)
+{
+    CLASSIFY_SITE();
+    StoreSequence(Site, u"B1"_s, u"qc"_s, B1Points);
+    StoreSequence(Site, u"B2"_s, u"qc"_s, B2Points);
+    ASSERT_FALSE(HasFatalFailure());
+    const TTemplatesScope templates({Formula, u"$%BORLEXROOT$/layouts/QC.WLO"_s});
+    QString caption;
+    QString message;
+    OnTheWindow([&](TMethClassAndCalc& form) {
+        ChooseLine(Driver, *form.MethodList(), CalculationLine);
+        auto* label = qobject_cast<QLabel*>(TBorlexWindowDriver::Child(form, u"LBTemplateText"_s));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(label->text(), u"Templates for calculating data sequences:"_s);
+        QListWidget& list = *form.TemplateList();
+        ASSERT_EQ(list.count(), 2);
+        EXPECT_EQ(list.item(0)->text(), u"qc2 [2] = qc * 2"_s);
+        EXPECT_EQ(list.item(1)->text(), u"QC"_s);
+        EXPECT_FALSE(form.BtnProceed()->isEnabled());
+        ChooseLine(Driver, list, u"qc2 [2] = qc * 2"_s);
+        EXPECT_TRUE(form.BtnProceed()->isEnabled());
+        ReadNextMessage(Driver, caption, message);
+        Driver.Click(form.BtnProceed());
+    });
+    EXPECT_EQ(message, u"The method was executed."_s);
+    EXPECT_EQ(caption, u"Calculating sequences"_s);
+    EXPECT_EQ(SequenceValues(Site, u"B1"_s, u"qc2"_s), Doubled(B1Points));
+    EXPECT_EQ(SequenceValues(Site, u"B2"_s, u"qc2"_s), Doubled(B2Points));
+    EXPECT_EQ(SequenceValues(Site, u"B1"_s, u"qc"_s), (QStringList{u"1.25"_s, u"2.4"_s, u"3.333"_s}));
+    EXPECT_EQ(SequenceValues(Site, u"B3"_s, u"qc2"_s), QStringList());
+}
+
+// Cancel in the progress window while it shows the first object: that object is calculated and
+// saved, the second is not touched.
+TEST_P(ClassifyAndCalculate, CancelInTheProgressWindowKeepsTheObjectsCalculatedSoFar)
+{
+    CLASSIFY_SITE();
+    StoreSequence(Site, u"B1"_s, u"qc"_s, B1Points);
+    StoreSequence(Site, u"B2"_s, u"qc"_s, B2Points);
+    ASSERT_FALSE(HasFatalFailure());
+    const TTemplatesScope templates({Formula});
+    const TBorlexProgramFlags flags = BorlexProgramFlags();
+    TWAction* window = TWAction::Current();
+    ASSERT_NE(window, nullptr);
+    QStringList steps;
+    TProgressStepHook installed;
+    installed = SetProgressStepHook([&](const QString& text) {
+        if (installed)
+            installed(text);
+        steps.append(text);
+        if (text != u"B1"_s)
+            return;
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->isVisibleTo(window))
+                button->click();
+    });
+    QString message;
+    OnTheWindow([&](TMethClassAndCalc& form) {
+        ChooseLine(Driver, *form.MethodList(), CalculationLine);
+        ChooseLine(Driver, *form.TemplateList(), u"qc2 [2] = qc * 2"_s);
+        Driver.OnMessageBox([&](const QString& text) { message = text; });
+        Driver.Click(form.BtnProceed());
+    });
+    SetProgressStepHook(installed);
+    BorlexProgramFlags() = flags;
+    EXPECT_TRUE(steps.contains(u"B1"_s)) << steps.join(u", "_s).toStdString();
+    EXPECT_FALSE(steps.contains(u"B2"_s)) << steps.join(u", "_s).toStdString();
+    EXPECT_EQ(message, u"The method was executed."_s);
+    EXPECT_EQ(SequenceValues(Site, u"B1"_s, u"qc2"_s), Doubled(B1Points));
+    EXPECT_EQ(SequenceValues(Site, u"B2"_s, u"qc2"_s), QStringList());
+}
+
+// A layout template whose file is not there ends the run in the error dialog naming the file,
+// before any object is saved.
+TEST_P(ClassifyAndCalculate, ALayoutTemplateWithoutItsFileReportsItAndChangesNothing)
+{
+    CLASSIFY_SITE();
+    StoreSequence(Site, u"B1"_s, u"qc"_s, B1Points);
+    ASSERT_FALSE(HasFatalFailure());
+    const TTemplatesScope templates({u"$%BORLEXROOT$/layouts/Missing.wlo"_s});
+    QStringList errors;
+    OnTheWindow([&](TMethClassAndCalc& form) {
+        ChooseLine(Driver, *form.MethodList(), CalculationLine);
+        ChooseLine(Driver, *form.TemplateList(), u"Missing"_s);
+        Driver.OnErrorDialog([&](const QStringList& lines) { errors = lines; });
+        Driver.Click(form.BtnProceed());
+    });
+    EXPECT_TRUE(errors.join(u'\n').contains(u"layouts/Missing.wlo"_s)) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(SequenceValues(Site, u"B1"_s, u"qc"_s), (QStringList{u"1.25"_s, u"2.4"_s, u"3.333"_s}));
+    EXPECT_EQ(PlainRows(Site, u"SELECT COUNT(*) FROM BORLEX_LOC_BHSNDREG"_s), QStringList{u"1"_s});
 }

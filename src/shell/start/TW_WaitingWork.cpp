@@ -12,8 +12,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
     static const std::vector<TBorlexWaitingWork> commands = {
         {u"Graphics window: measured-value chart tool", u"[CHARTEL]",
          u"places a time line that draws its axes and series; triangle, Piper, Durov, genesis, XY and Schoeller charts draw, the other kinds draw no picture yet"},
-        {u"Data checks and calculations: calculate data sequences", u"[LQUI]",
-         u"listed, disabled with its hint (the data-sequence calculation and its layouts are not built)"},
         {u"Main window code 67", u"[GEOED2]", u"nothing posts it yet"},
     };
     return commands;

@@ -45,15 +45,7 @@ TDlgDSCalc::TDlgDSCalc(bool allowBaseLine, QWidget* parent) : TBorlexDlgForm(par
     auto* calculationLayout = new QVBoxLayout(calculations);
     TemplateList = new QListWidget(calculations);
     TemplateList->setObjectName(u"LBTemplates"_s);
-    const TBorlexImageList* images = PropImages();
-    if (const TWClass_DataseqCalculations* list = ConfiguredCalculations())
-        for (qsizetype i = 0; i < list->CalculationCount(); ++i)
-            if (const TWClass_DataseqCalculation* calculation = list->Calculation(i)) {
-                auto* item = new QListWidgetItem(calculation->GetUserClassName(), TemplateList);
-                item->setData(Qt::UserRole, int(i));
-                if (images)
-                    item->setIcon(images->Icon(calculation->ClassImageIndex()));
-            }
+    FillDataseqCalculationList(*TemplateList);
     calculationLayout->addWidget(TemplateList);
     ButtonExecute = new TBorlexButton(calculations);
     ButtonExecute->setObjectName(u"BTExecute"_s);
@@ -104,11 +96,30 @@ TDlgDSCalc::TDlgDSCalc(bool allowBaseLine, QWidget* parent) : TBorlexDlgForm(par
 
 TWClass_DataseqCalculation* TDlgDSCalc::Calculation() const
 {
-    const QList<QListWidgetItem*> selected = TemplateList->selectedItems();
-    const TWClass_DataseqCalculations* list = ConfiguredCalculations();
-    if (selected.isEmpty() || !list)
+    return SelectedDataseqCalculation(*TemplateList);
+}
+
+void FillDataseqCalculationList(QListWidget& list)
+{
+    list.clear();
+    const TBorlexImageList* images = PropImages();
+    if (const TWClass_DataseqCalculations* calculations = ConfiguredCalculations())
+        for (qsizetype i = 0; i < calculations->CalculationCount(); ++i)
+            if (const TWClass_DataseqCalculation* calculation = calculations->Calculation(i)) {
+                auto* item = new QListWidgetItem(calculation->GetUserClassName(), &list);
+                item->setData(Qt::UserRole, int(i));
+                if (images)
+                    item->setIcon(images->Icon(calculation->ClassImageIndex()));
+            }
+}
+
+TWClass_DataseqCalculation* SelectedDataseqCalculation(const QListWidget& list)
+{
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    const TWClass_DataseqCalculations* calculations = ConfiguredCalculations();
+    if (selected.isEmpty() || !calculations)
         return nullptr;
-    return list->Calculation(selected.front()->data(Qt::UserRole).toInt());
+    return calculations->Calculation(selected.front()->data(Qt::UserRole).toInt());
 }
 
 int32_t ExecuteDSCalcDialog(TWClass_DataseqCalculation*& calculation, bool allowBaseLine, double& baseLine,

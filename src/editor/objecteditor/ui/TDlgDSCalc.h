@@ -31,6 +31,11 @@ private:
     int32_t FOperation = 0;
 };
 
+// The list shows the data-sequence calculations of the configuration, each with its picture.
+void FillDataseqCalculationList(QListWidget& list);
+// The configuration's calculation of the list's selected line; none while no line is selected.
+TWClass_DataseqCalculation* SelectedDataseqCalculation(const QListWidget& list);
+
 // 0 when cancelled; 1 with the chosen calculation; 2 with the base line's new value.
 int32_t ExecuteDSCalcDialog(TWClass_DataseqCalculation*& calculation, bool allowBaseLine, double& baseLine,
                             QWidget* parent = nullptr);

@@ -17,6 +17,8 @@
 #include "editor/masks/TW_MaskPage.h"
 #include "editor/masks/TW_MaskPages.h"
 #include "editor/ui/TBorlexMaskEditor.h"
+#include "editor/objecteditor/ui/TDlgDSCalc.h"
+#include "foundation/config/TW_DataseqCalculation.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -30,7 +32,6 @@
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/util/TW_SystemUtils.h"
-#include "gui/Ext_NotBuilt.h"
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
@@ -41,6 +42,9 @@
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexLabel.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "objects/TW_BorlexObject.h"
+#include "queries/commands/TW_QueryMethod_CalcDataSequences.h"
 #include "queries/commands/TW_QueryMethod_CalcLayerSumTables.h"
 #include "queries/commands/TW_QueryMethod_CalcNEN.h"
 #include "queries/commands/TW_QueryMethod_LayerQuery.h"
@@ -78,6 +82,9 @@ constexpr uint16_t TextLayerQueries = 4084;
 constexpr uint16_t TextNEN = 2265;
 constexpr uint16_t TextLayerSummary = 5904;
 constexpr uint16_t TextProtocolHeader = 1653;
+constexpr uint16_t TextCalculatingSequences = 3525;
+constexpr uint16_t TextTemplates = 12720;
+constexpr uint16_t TextMethodExecuted = 2862;
 constexpr int ResultNameLength = 34;
 constexpr int PanelX = 232;
 constexpr int PanelWidth = 420;
@@ -250,6 +257,13 @@ void TMethClassAndCalc::BuildPanels()
     FPanelHint = NewPanel(this, u"PanelHint"_s);
     PlaceQueryText(FPanelHint, u"LBHint"_s, LocalizedString(5905) + u"\n\n"_s + LocalizedString(5906), 0, 0,
                    PanelWidth, 120);
+
+    FPanelTemplates = NewPanel(this, u"PanelTemplates"_s);
+    PlaceQueryLabel(FPanelTemplates, u"LBTemplateText"_s, LocalizedString(TextTemplates), 0, 0);
+    FTemplates = new QListWidget(FPanelTemplates);
+    FTemplates->setObjectName(u"LBTemplates"_s);
+    FTemplates->setGeometry(0, 20, PanelWidth, PanelHeight - 20);
+    connect(FTemplates, &QListWidget::itemSelectionChanged, this, [this] { UpdateProceed(); });
 }
 
 void TMethClassAndCalc::CreateHintsAndTags()
@@ -308,6 +322,7 @@ bool TMethClassAndCalc::AcceptWOMClass()
     FSingleFields->setCurrentIndex(-1);
     FSingleFields->blockSignals(false);
 
+    FillDataseqCalculationList(*FTemplates);
     FillMethods();
     FMethods->setCurrentRow(0);
     MethodChanged();
@@ -338,11 +353,7 @@ void TMethClassAndCalc::FillMethods()
     }
     if (definitions && definitions->FindObjectType(u"NLBSGRCL"_s))
         add(mcNEN, LocalizedString(TextNEN));
-    add(mcCalcDataSequences, LocalizedString(2171) + u' ' + LocalizedString(3525));
-    // The sequence calculation needs the layout templates: listed, disabled with its hint.
-    QListWidgetItem* item = FMethods->item(FMethods->count() - 1);
-    item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
-    item->setToolTip(NotBuiltHint());
+    add(mcCalcDataSequences, LocalizedString(2171) + u' ' + LocalizedString(TextCalculatingSequences));
 }
 
 QString TMethClassAndCalc::SelectedFieldName() const
@@ -360,7 +371,8 @@ uint8_t TMethClassAndCalc::SelectedCode() const
 void TMethClassAndCalc::MethodChanged()
 {
     const uint8_t code = SelectedCode();
-    for (QWidget* panel : {FPanelSyntax, FPanelReplace, FPanelNEN, FPanelSingle, FPanelLayerQuery, FPanelHint})
+    for (QWidget* panel :
+         {FPanelSyntax, FPanelReplace, FPanelNEN, FPanelSingle, FPanelLayerQuery, FPanelHint, FPanelTemplates})
         panel->hide();
     switch (code) {
     case mcSyntaxCheck:
@@ -407,6 +419,10 @@ void TMethClassAndCalc::MethodChanged()
     case mcLayerSummary:
         FGaugeCaption = TextLayerSummary;
         FPanelHint->show();
+        break;
+    case mcCalcDataSequences:
+        FGaugeCaption = TextCalculatingSequences;
+        FPanelTemplates->show();
         break;
     default:
         break;
@@ -641,6 +657,8 @@ void TMethClassAndCalc::UpdateProceed()
         enabled = FOperations->currentIndex() >= 0 && !FOperations->currentText().trimmed().isEmpty();
     else if (code == mcSingleCondition)
         enabled = FSingleFields->currentIndex() >= 0 && !FCode->text().trimmed().isEmpty();
+    else if (code == mcCalcDataSequences)
+        enabled = SelectedDataseqCalculation(*FTemplates) != nullptr;
     FBtnProceed->setEnabled(enabled);
 }
 
@@ -761,6 +779,10 @@ void TMethClassAndCalc::Proceed()
             MessageBoxRes(2267, TextLayerSummary, mtInformation);
         break;
     }
+    case mcCalcDataSequences:
+        if (const TWClass_DataseqCalculation* calculation = SelectedDataseqCalculation(*FTemplates))
+            RunCalcDataSequences(*query, *calculation);
+        break;
     default:
         break;
     }
@@ -863,6 +885,22 @@ void TMethClassAndCalc::RunLayerQuery(TWClass_WQQuery& query, TWClass_SVQ_LayerQ
         protocol.append(LocalizedStringFmt(calculation ? 4549 : 4432, {result->QueryName()}));
     }
     ShowProtocolList(protocol, LocalizedString(FGaugeCaption), LocalizedString(TextProtocolHeader), 0, 0, QString());
+}
+
+void TMethClassAndCalc::RunCalcDataSequences(TWClass_WQQuery& query, const TWClass_DataseqCalculation& calculation)
+{
+    // A layout template: its charts compute the series of the object, the layout freed after.
+    const auto layoutSeries = [](const QString& layoutFile, const QString& databaseName,
+                                 TWClass_BorlexObject& object) {
+        auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        graphic->LoadFromFileExt(layoutFile, nullptr);
+        graphic->DataSeq_CalculateSeries(databaseName, &object);
+    };
+    bool cancelled = false;
+    TWClass_QueryMethod_CalcDataSequences().Execute(*FNode->Physical(), FNode->Database(), query, calculation,
+                                                    layoutSeries, cancelled);
+    // Also after a cancel: the objects calculated until then stay saved.
+    MessageBoxRes(TextMethodExecuted, TextCalculatingSequences, mtInformation);
 }
 
 void TMethClassAndCalc::SetHelpCtrlClassMode(int32_t helpCtrlClassMode)

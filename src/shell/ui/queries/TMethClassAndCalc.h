@@ -21,6 +21,7 @@ class TWClass_Mask;
 class TWClass_Record;
 class TWClass_Table;
 class TWClass_TableStructure;
+class TWClass_DataseqCalculation;
 class TWClass_Dictionary;
 class TWClass_ObjectTypeDefinitions;
 class TWClass_SVQ_LayerQuery;
@@ -47,8 +48,6 @@ public:
         mcSequence = 7,
         mcCalculation = 8,
         mcLayerSummary = 9,
-        // Listed, and shown disabled with its hint: the sequence calculation needs the layout
-        // templates.
         mcCalcDataSequences = 10,
     };
 
@@ -64,6 +63,8 @@ public:
     const std::vector<uint8_t>& MethodCodes() const { return AVMethods; }
     QListWidget* MethodList() const { return FMethods; }
     TBorlexButton* BtnProceed() const { return FBtnProceed; }
+    // The data-sequence calculations of the configuration.
+    QListWidget* TemplateList() const { return FTemplates; }
     // The input mask of the general-data replacement; none while no general-data field is chosen.
     TBorlexMaskEditor* MaskEditor() const { return FEditNote; }
 
@@ -84,6 +85,7 @@ private:
     bool GeneralDataTerms(QString& toSearch, QString& toReplace);
     void SingleFieldChanged();
     void LayerQueryFileChanged();
+    void RunCalcDataSequences(TWClass_WQQuery& query, const TWClass_DataseqCalculation& calculation);
     void UpdateProceed();
     void Proceed();
 
@@ -125,6 +127,8 @@ private:
     QWidget* FPanelSingle = nullptr;
     QWidget* FPanelLayerQuery = nullptr;
     QWidget* FPanelHint = nullptr;
+    QWidget* FPanelTemplates = nullptr;
+    QListWidget* FTemplates = nullptr;
     TBorlexLabel* FReplaceDescription = nullptr;
     TBorlexComboBox* FTables = nullptr;
     TBorlexComboBox* FFields = nullptr;
