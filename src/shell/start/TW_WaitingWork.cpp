@@ -9,10 +9,7 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
 
 const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
 {
-    static const std::vector<TBorlexWaitingWork> commands = {
-        {u"Graphics window: measured-value chart tool", u"[CHARTEL]",
-         u"places a time line that draws its axes and series; triangle, Piper, Durov, genesis, XY and Schoeller charts draw, the other kinds draw no picture yet"},
-        {u"Main window code 67", u"[GEOED2]", u"nothing posts it yet"},
-    };
+    // None waits now; a command whose subsystem is not built yet gets its row here.
+    static const std::vector<TBorlexWaitingWork> commands;
     return commands;
 }
