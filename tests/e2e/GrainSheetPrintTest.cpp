@@ -10,6 +10,7 @@
 #include "DatabaseTestServers.h"
 #include "GrainSampleDatabase.h"
 #include "TBorlexWindowDriver.h"
+#include "TGraphicDataServicesScope.h"
 #include "TGraphicsWindowSteps.h"
 #include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
@@ -17,7 +18,6 @@
 #include "database/schema/TPJO_Database.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_SObjectFrame.h"
-#include "graphics/elements/base/TGraphicDataServices.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphicswindow/quickview/TQVLayout.h"
@@ -25,7 +25,6 @@
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
-#include "graphicswindow/ui/thumbs/TQV_ThumbView.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "reports/definition/TW_Report.h"
@@ -40,9 +39,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
-#include <QListWidgetItem>
 #include <QRegularExpression>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -103,20 +100,9 @@ QStringList Words(const QString& text)
     return text.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
 }
 
-// The program's loading of objects and measurement data for graphics, which its start installs
-// (the test executable's start does not), for the test's lifetime.
 class GrainSheetPrint : public ::testing::TestWithParam<TTestBackend>
 {
-protected:
-    void SetUp() override
-    {
-        FPrevious = IBorlexGraphicDataServices::Install(nullptr);
-        InstallGraphicDataServices();
-    }
-    void TearDown() override { IBorlexGraphicDataServices::Install(FPrevious); }
-
-private:
-    IBorlexGraphicDataServices* FPrevious = nullptr;
+    const TGraphicDataServicesScope FServices;
 };
 
 } // namespace GrainSheetPrintTestDetail
@@ -152,18 +138,7 @@ TEST_P(GrainSheetPrint, TheSieveSheetsOfTheBoreholesSamplesPrintPageByPage)
     TGRF_MAIN* window = &steps.Open(u"TB_QV"_s);
     ASSERT_TRUE(window->QuickView_Visible());
     ASSERT_NE(steps.PickPage(u"LAYOUTS"_s), nullptr);
-    TQV_ThumbView& thumbs = *window->QVThumbView();
-    QListWidgetItem* thumb = nullptr;
-    for (int row = 0; row < thumbs.count() && !thumb; ++row) {
-        const TQVThumbObject object = thumbs.ObjectOf(thumbs.item(row));
-        if (object.Layout && QFileInfo(object.Layout->LayoutFileName()).fileName() == SheetLayoutFile)
-            thumb = thumbs.item(row);
-    }
-    ASSERT_NE(thumb, nullptr) << "the folder shows the sheet's layout";
-    thumbs.scrollToItem(thumb);
-    const QPoint centre = thumbs.visualItemRect(thumb).center();
-    QTest::mouseClick(thumbs.viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(thumbs.viewport(), Qt::LeftButton, {}, centre);
+    steps.DoubleClickThumbnail(SheetLayoutFile);
     driver.Settle();
     EXPECT_TRUE(driver.WaitFor([window] {
         return window->CurrentQVLayout() && window->ActSurface() && window->ActSurface()->Model().Graphic();

@@ -4,13 +4,13 @@
 #include "BoreholeLogStore.h"
 #include "GrainSampleDatabase.h"
 #include "ReportTestSupport.h"
+#include "TGraphicDataServicesScope.h"
 #include "TW_TestObjectFrame.h"
 
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "graphics/documents/document/TW_Graphic.h"
-#include "graphics/elements/base/TGraphicDataServices.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
@@ -46,16 +46,9 @@ QStringList SheetRows(const QList<double>& residues, double total)
 class ReportGrainSheetDatabase : public GrainSampleDatabaseTest
 {
 protected:
-    void SetUp() override
-    {
-        GrainSampleDatabaseTest::SetUp();
-        FPrevious = IBorlexGraphicDataServices::Install(nullptr);
-        InstallGraphicDataServices();
-    }
     void TearDown() override
     {
         Graphic.reset();
-        IBorlexGraphicDataServices::Install(FPrevious);
         GrainSampleDatabaseTest::TearDown();
     }
 
@@ -91,10 +84,8 @@ protected:
         return *sheet;
     }
 
+    const TGraphicDataServicesScope Services;
     std::unique_ptr<TWClass_Graphic> Graphic;
-
-private:
-    IBorlexGraphicDataServices* FPrevious = nullptr;
 };
 
 } // namespace ReportGrainSheetDatabaseTestDetail
