@@ -130,6 +130,29 @@ TEST_P(ReportGrainSheetDatabase, TheParameterSheetHasALinePerAnalysis)
     EXPECT_EQ(LineTexts(*sheet.GraphicDrawReport), (QStringList{u"1000 g"_s, u"500 g"_s}));
 }
 
+// The data source's measurement points choose the samples: the sample named "S1" (its field
+// "INVNAME") included gives G1's sheet alone, excluded G2's.
+TEST_P(ReportGrainSheetDatabase, TheMeasurementPointsOfTheDataSourceChooseTheSamples)
+{
+    BORLEX_OPEN_GRAIN_SAMPLE_OR_END((QStringList{GrainAnalysisG1Text(), GrainAnalysisG2Text()}));
+    const struct
+    {
+        bool Exclude;
+        QStringList Rows;
+    } cases[] = {{false, SheetRows(G1Residues, 1000)}, {true, SheetRows(G2Residues, 500)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Exclude);
+        TWClass_DrawReport& sheet = SheetInTheFrame(TGrfCalcReportType::grfcrp_GrainF);
+        TWClass_ReportDataSource& source = *sheet.Report()->ReportDataSource();
+        source.SetINVArtenField(u"INVNAME"_s);
+        source.SetINVArten(u"S1"_s);
+        source.SetINVArtenExcl(c.Exclude);
+        sheet.CreateElementPictures();
+        ASSERT_NE(sheet.GraphicDrawReport, nullptr);
+        EXPECT_EQ(LineTexts(*sheet.GraphicDrawReport), c.Rows);
+    }
+}
+
 // A measurement description without the grain-size data type gives the sheet nothing to show.
 TEST_P(ReportGrainSheetDatabase, WithoutTheGrainSizeDataTypeTheSheetIsEmpty)
 {
