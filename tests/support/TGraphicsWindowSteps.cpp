@@ -677,7 +677,8 @@ void TGraphicsWindowSteps::DoubleClickThumbnail(const QString& name)
         const QString caption = object.Layout   ? object.Layout->GetUserClassName()
                                 : object.Folder ? object.Folder->GetUserClassName()
                                                 : QString();
-        if (caption == name)
+        // A layout is also found by its file's name, which its thumbnail shows until it is read.
+        if (caption == name || (object.Layout && QFileInfo(object.Layout->LayoutFileName()).fileName() == name))
             item = view->item(i);
     }
     if (!item || !view->isVisible()) {

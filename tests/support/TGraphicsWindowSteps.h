@@ -178,8 +178,8 @@ public:
     // A click on the layout page's button (its object name, e.g. "BTNext"); fails when it is
     // disabled.
     void ClickLayoutPageButton(const QString& name);
-    // A double click on the thumbnail of the layout or folder of the name in the quick view's
-    // thumbnail view; fails without one.
+    // A double click on the thumbnail of the layout or folder of the name (or of the layout whose
+    // file has that name) in the quick view's thumbnail view; fails without one.
     void DoubleClickThumbnail(const QString& name);
 };
 

@@ -1104,12 +1104,12 @@ std::unique_ptr<TWClass_GraphicDrawReport> TWClass_DrawReport::CalculateContent(
     const TWClass_Report* report = Report();
     if (!report || report->IsReportPlugin())
         return nullptr;
-    // The annual statistic and the grain-size sheets make their content from their own tables,
-    // which their calculations build; without them there is no content.
+    // The annual statistic and the grain-size sheets lay out their own lines. A grain-size sheet
+    // reads the samples of a single object; a frame of several objects gives it none.
     if (report->IsReportYearStatistic())
         return SheetForFrameObjects();
     if (report->IsReportGrain())
-        return nullptr;
+        return INFO_IsPartOfMFrame() ? nullptr : GrainSheetForObject();
     const bool multiFrame = INFO_IsPartOfMFrame();
     const int32_t steps = multiFrame ? DATA_ObjectCount() : 1;
     std::optional<TProgressActionScope> progress;

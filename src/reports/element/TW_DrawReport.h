@@ -8,11 +8,13 @@
 
 #include <memory>
 
+enum class TGrfCalcReportType : uint8_t;
 class TWClass_BorlexTree;
 class TWClass_DrawText;
 class TWClass_GReport;
 class TWClass_GraphicDrawReport;
 class TWClass_LegendItems;
+class TWClass_MesdataInvidList;
 class TWClass_Report;
 class TWClass_ReportLayout;
 class TWClass_ReportParams;
@@ -127,6 +129,15 @@ class TWClass_DrawReport : public TWClass_GraphicElementar
     std::unique_ptr<TWClass_GraphicDrawReport> CalculateContent();
     // The sheet of a kind that lays out its own lines, over the INVIDs of all frame objects.
     std::unique_ptr<TWClass_GraphicDrawReport> SheetForFrameObjects();
+    // The grain-size sheet of the frame's object: its samples' analyses ("GRZRESULT" of "G78");
+    // none without an object or when the measurement description lacks the data type or field.
+    std::unique_ptr<TWClass_GraphicDrawReport> GrainSheetForObject();
+    // The frame's measurement data with "G78" loaded once for all the INVIDs; none without a list.
+    TWClass_MesdataInvidList* LoadGrainData(const QStringList& invidList) const;
+    // A block of the kind per INVID with an analysis in the field (its index in the loaded "G78"
+    // records), in list order; INVIDs without an analysis add nothing.
+    std::unique_ptr<TWClass_GraphicDrawReport> GrainReportContent(const QStringList& invidList,
+                                                                  TGrfCalcReportType kind, qsizetype fieldIndex);
     std::unique_ptr<TWClass_GraphicDrawReport> ContentFromGReport(const TWClass_GReport* report);
     std::unique_ptr<TWClass_GReport> GReportForFrameObjects();
     // The object-id query's ids for the frame object; false when the data source has none that
