@@ -133,6 +133,10 @@
 #include "gui/TDlgSelectEPSGCode.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TFRMDLG_NewCollectionItem.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TWFRM_Collection.h"
+#include "graphics/elements/base/TWL_OType.h"
 
 #include <QApplication>
 #include <QDir>
@@ -1035,6 +1039,80 @@ TEST_F(SectionStartCommands, TheScenePagesSetTheWidthAndLoadAndSaveTheScenes)
     QFile againFile(again);
     ASSERT_TRUE(againFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(againFile.readAll(), savedBytes);
+}
+
+// A data-sequence, a report and a chart scene added with the scene list's Add button and chosen by
+// name in the new-item dialog: each object on the line gets its element of the kind, named by the
+// scene's id, and the scene's node lists the parts of its scene object (series, axes and layout of
+// the data sequence; the report definition; the chart and its design).
+TEST_F(SectionStartCommands, DataSequenceReportAndChartScenesComeFromTheAddButton)
+{
+    TWClass_Section* section = BeginDrawnSection();
+    ASSERT_NE(section, nullptr);
+    TGraphicsWindowSteps steps(Driver);
+    struct TAdded
+    {
+        uint16_t Name;
+        uint8_t Kind;
+        uint16_t ElementKind;
+    };
+    for (const TAdded& added : {TAdded{1066, SectionSceneKinds::KindDataSequence, WLOT_DrawDataSequence},
+                                TAdded{3033, SectionSceneKinds::KindReport, WLOT_DrawReport},
+                                TAdded{1513, SectionSceneKinds::KindChart, WLOT_DrawWDChart}}) {
+        const QString name = LocalizedString(added.Name);
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_NE(steps.PickPage(section->SectionScenes()->GetUserClassName()), nullptr);
+        auto* scenesPage = ShownFrame<TWFRM_SectionScenes>(steps);
+        ASSERT_NE(scenesPage, nullptr);
+        TBorlexSpeedButton* add = scenesPage->CollectionFrame()->Button(TWFRM_Collection::cb_Add);
+        ASSERT_TRUE(add->isVisible() && add->isEnabled());
+        EXPECT_FALSE(add->toolTip().isEmpty());
+        EXPECT_FALSE(add->icon().isNull());
+        const qsizetype before = section->SectionScenes()->Count();
+        Driver.OnWindow<TFRMDLG_NewCollectionItem>([&](TFRMDLG_NewCollectionItem& choice) {
+            QTreeWidget& kinds = *choice.LVClasses();
+            QTreeWidgetItem* chosen = nullptr;
+            for (int i = 0; i < kinds.topLevelItemCount(); ++i)
+                if (kinds.topLevelItem(i)->text(0) == name)
+                    chosen = kinds.topLevelItem(i);
+            ASSERT_NE(chosen, nullptr) << "not offered";
+            kinds.scrollToItem(chosen);
+            QTest::mouseClick(kinds.viewport(), Qt::LeftButton, {}, kinds.visualItemRect(chosen).center());
+            Driver.Click(choice.BtOK());
+        });
+        Driver.Click(add);
+        Driver.ExpectAllWindowsSeen();
+        Driver.Settle();
+        ASSERT_EQ(section->SectionScenes()->Count(), before + 1);
+        TWClass_SectionScene* scene = section->SectionScenes()->Scene(before);
+        ASSERT_EQ(scene->SceneObjectType(), added.Kind);
+        EXPECT_EQ(scene->SceneName(), name);
+        qsizetype frames = 0;
+        for (qsizetype i = 0; i < section->SectionObjects()->Count(); ++i) {
+            const TWClass_SectionObject* object = section->SectionObjects()->Object(i);
+            if (!object->CanUsedForConstruction())
+                continue;
+            ++frames;
+            const TWClass_GraphicElementar* element = TWClass_Section::FrameSceneElement(*object->ObjectFrame, *scene);
+            ASSERT_NE(element, nullptr) << object->LongName().toStdString();
+            EXPECT_EQ(element->Basic()->Ident(), added.ElementKind);
+            EXPECT_EQ(element->Basic()->ElementName(), QString::number(scene->ID()));
+        }
+        EXPECT_EQ(frames, 2) << "S1 and S4 lie on the line";
+        ASSERT_NE(steps.PickPageOf(scene), nullptr);
+        const QStringList captions = steps.PageCaptions();
+        const TW_Borlex* sceneObject = scene->SceneObject();
+        // The scene object's parts below the scene: the first and the last of them.
+        const std::vector<uint8_t> parts = added.Kind == SectionSceneKinds::KindDataSequence ? std::vector<uint8_t>{2, 5}
+                                           : added.Kind == SectionSceneKinds::KindReport   ? std::vector<uint8_t>{1}
+                                                                                           : std::vector<uint8_t>{2, 5};
+        for (const uint8_t part : parts) {
+            const TW_Borlex* child = sceneObject->GetChildObject(part);
+            ASSERT_NE(child, nullptr) << int(part);
+            EXPECT_TRUE(child->TreeViewUI_HasConnection()) << int(part) << " " << child->GetUserClassName().toStdString()
+                                                           << " not in " << captions.join(u", "_s).toStdString();
+        }
+    }
 }
 
 // The paper text of the section and site-plan pages for sizes in tenths of a millimetre: the
