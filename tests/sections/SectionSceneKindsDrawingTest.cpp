@@ -11,10 +11,13 @@
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/legends/TW_LegendItem.h"
+#include "graphics/elements/legends/TW_LegendItems.h"
 #include "graphics/elements/lines/TW_DrawPolyLine.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
 #include "logs/elements/TLogElementKindsHook.h"
 #include "logs/elements/TW_DrawDataSequence.h"
+#include "logs/elements/TW_DrawGraphicLegend.h"
 #include "logs/params/TW_DataSeq.h"
 #include "logs/params/TW_DataSeqParam.h"
 #include "logs/params/TW_DataSeqSerie.h"
@@ -80,6 +83,7 @@ protected:
             borehole.Layers = b1.Layers;
             borehole.Samples = b1.Samples;
             borehole.DataSequences = b1.DataSequences;
+            borehole.GwFirst = b1.GwFirst;
             if (borehole.Name == u"S2"_s)
                 for (auto& [depth, value] : borehole.DataSequences.front().second)
                     value = QString::number(value.toDouble() / 2);
@@ -200,6 +204,50 @@ TEST_P(SectionSceneKindsDrawing, ScenesThatReadDataAskForTheObjectLink)
     EXPECT_TRUE(scenes->RequiresObjectLink());
     param->SetParamName(u"qc"_s);
     EXPECT_FALSE(scenes->RequiresObjectLink());
+}
+
+// The section's legend collects the items of the objects' columns pass by pass (here the
+// groundwater columns'): the water level of both objects is one item, since both draw the same
+// sign with the same text; the legend scene's element in the last object's frame shows it, and
+// the PDF carries its text.
+TEST_P(SectionSceneKindsDrawing, TheLegendCollectsTheItemsOfTheObjectsColumns)
+{
+    if (!Build())
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    TWClass_Section& section = Section();
+    TWClass_SectionScenes* scenes = section.SectionScenes();
+    scenes->AddScene(u"Groundwater"_s, KindGroundwater, TSectionSceneObjectsType::ssot_user);
+    TWClass_SectionScene* legend = scenes->AddScene(u"Legend"_s, KindLegend, TSectionSceneObjectsType::ssot_right);
+    // Above the drawing, within the page the section keeps.
+    legend->SetSectionSceneYPosition(TSectionSceneYPosition::ssyp_top);
+    section.SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_ScenesChanged);
+    const TWClass_LegendItems* items = section.LegendItems();
+    ASSERT_EQ(items->Count(), 1);
+    EXPECT_EQ(items->Item(0)->ItemType(), legit_Groundwater);
+    const QString text = items->Item(0)->Text();
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_EQ(SceneElement<TWClass_DrawGraphicLegend>(0, *legend), nullptr) << "the legend stands once, right";
+    auto* element = SceneElement<TWClass_DrawGraphicLegend>(1, *legend);
+    ASSERT_NE(element, nullptr);
+    EXPECT_TRUE(element->CalcOK);
+    ASSERT_NE(element->RuntimeLegendItems(), nullptr);
+    ASSERT_EQ(element->RuntimeLegendItems()->Count(), 1);
+    EXPECT_EQ(element->RuntimeLegendItems()->Item(0)->Text(), text);
+    EXPECT_GE(element->Basic()->YPos(), 0);
+
+    // A hidden groundwater scene gives the legend nothing.
+    scenes->Scene(scenes->Count() - 2)->SetVisible(false);
+    section.SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_ScenesChanged);
+    EXPECT_EQ(items->Count(), 0);
+    scenes->Scene(scenes->Count() - 2)->SetVisible(true);
+    section.SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_ScenesChanged);
+    ASSERT_EQ(items->Count(), 1);
+
+    const QString pdf = FDir.filePath(u"legend.pdf"_s);
+    ASSERT_EQ(Document->Graphic->WriteToPDF(pdf), QStringList{pdf});
+    const TOutsideToolRun run = PdfToText(pdf);
+    ASSERT_TRUE(OutsideToolSucceeded(run));
+    EXPECT_TRUE(run.Output.contains(text)) << text.toStdString() << "\n" << run.Output.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SectionSceneKindsDrawing,

@@ -434,6 +434,51 @@ void TWClass_Section::CheckSectionObjects(TSectionObjectsChangeFlag changeFlag)
         BuildObjectFrame(*object, changeFlag);
     }
     graphic->RenumberElements();
+    CollectLegendItems();
+}
+
+void TWClass_Section::CollectLegendItems()
+{
+    using namespace SectionSceneKinds;
+    TWClass_LegendItems* items = LegendItems();
+    if (!items)
+        return;
+    items->FreeAll();
+    struct TPass
+    {
+        TLegendItemType Type;
+        uint8_t Kind;
+        uint8_t OtherKind;
+    };
+    static constexpr TPass Passes[] = {
+        {legit_LayerMainSign, KindLog, KindLog},         {legit_LayerSubSign, KindLog, KindLog},
+        {legit_LayerComponent, KindLog, KindLog},        {legit_Consistency, KindLog, KindSymbolLog},
+        {legit_MeasurementPoint, KindLog, KindLog},      {legit_Samples, KindSamples, KindSamples},
+        {legit_Groundwater, KindGroundwater, KindGroundwater},
+    };
+    const TWClass_SectionScenes* scenes = SectionScenes();
+    const TWClass_SectionObjects* objects = SectionObjects();
+    for (const TPass& pass : Passes) {
+        auto collected = CreateRoot<TWClass_LegendItems>();
+        for (qsizetype s = 0; s < scenes->Count(); ++s) {
+            const TWClass_SectionScene* scene = scenes->Scene(s);
+            if (!scene || !scene->Visible())
+                continue;
+            const uint8_t kind = scene->SceneObjectType();
+            if (kind != pass.Kind && kind != pass.OtherKind)
+                continue;
+            for (qsizetype i = 0; i < objects->Count(); ++i) {
+                const TWClass_SectionObject* object = objects->Object(i);
+                if (!object || !object->CanUsedForConstruction())
+                    continue;
+                if (TWClass_GraphicElementar* element = FrameSceneElement(*object->ObjectFrame, *scene))
+                    element->LEGEND_CollectItems(LegendItemTypeBit(pass.Type), *collected);
+            }
+        }
+        collected->Compact(u"\r\n"_s);
+        for (qsizetype i = 0; i < collected->Count(); ++i)
+            items->AddClassCopyToCollection(collected->Item(i));
+    }
 }
 
 void TWClass_Section::SectionDimensionChanged(TSectionObjectsChangeFlag changeFlag)
@@ -2170,5 +2215,9 @@ void TWClass_Section::ApplySceneChange(TWClass_SectionScene& scene, int32_t acti
         PlaceObjectFrame(*object);
         if (graphic)
             graphic->AddUpdRectNew(element->ScreenRefreshRectangle);
+    }
+    if (kind == KindLog || kind == KindGroundwater || kind == KindSamples || kind == KindSymbolLog) {
+        CollectLegendItems();
+        PlaceLegends();
     }
 }
