@@ -71,6 +71,7 @@
 #include "sections/section/TW_SectionObjectText.h"
 #include "sections/section/TW_SectionObjectTexts.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
+#include "gui/TBorlexCxTreeList.h"
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include <QPlainTextEdit>
 #include <QAction>
@@ -147,6 +148,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -2262,6 +2264,70 @@ TEST_F(SectionStartCommands, TheRulerLabellingPageSetsTheHeadingTheMacroAndThePl
     ASSERT_NE(page, nullptr);
     Driver.Click(page->ControlAs<QRadioButton>(u"RBBetween"_s));
     EXPECT_EQ(options->TextPositionType(), TSectionObjectInfoTextPosition::spoitp_BetweenObjects);
+}
+
+// The macro editor of the ruler's labelling page offers the ruler's calculated distances beside the
+// objects' fields: searched by typing, the straight distance between the objects is put into the
+// text with a double click, and OK gives the first object's text that distance to S4 (python3:
+// hypot(200, 80) = 215.41 m).
+TEST_F(SectionStartCommands, TheRulerMacroEditorOffersTheCalculatedDistances)
+{
+    TWClass_Section* section = BeginDrawnSection();
+    ASSERT_NE(section, nullptr);
+    TWClass_SectionScene* scene = AddSectionScene(*section, u"Ruler M"_s, SectionSceneKinds::KindDistanceRuler);
+    ASSERT_NE(scene, nullptr);
+    TWClass_SectionObjectInfoOptions* options =
+        static_cast<TWClass_SectionObjectInfo*>(scene->SceneObject())->SectionObjectInfoOptions();
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(u"Ruler M"_s), nullptr);
+    ASSERT_NE(steps.PickPage(options->GetUserClassName()), nullptr);
+    auto* page = ShownFrame<TWFRM_SectionObjectInfoOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    auto* macroEdit = page->ControlAs<TBorlexButtonEdit>(u"EDMacro"_s);
+    ASSERT_NE(macroEdit, nullptr);
+    QStringList offered;
+    Driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
+        dialog.EDSearch()->setFocus();
+        QTest::keyClicks(dialog.EDSearch(), u"distance"_s);
+        Driver.Settle();
+        QTreeWidget& list = *dialog.ParamList();
+        QTreeWidgetItem* objectDistance = nullptr;
+        for (QTreeWidgetItemIterator it(&list); *it; ++it) {
+            if ((*it)->isHidden() || (*it)->childCount() > 0)
+                continue;
+            offered.append((*it)->text(1));
+            if ((*it)->text(1).contains(u"ObjectDistance"_s))
+                objectDistance = *it;
+        }
+        ASSERT_NE(objectDistance, nullptr) << offered.join(u", "_s).toStdString();
+        dialog.Memo()->setFocus();
+        QTest::keyClick(dialog.Memo(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(dialog.Memo(), Qt::Key_Delete);
+        // The group opened with a click on it and the Right key, then the parameter double-clicked.
+        QTreeWidgetItem* group = objectDistance->parent();
+        ASSERT_NE(group, nullptr);
+        list.scrollToItem(group);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(group).center());
+        QTest::keyClick(&list, Qt::Key_Right);
+        Driver.Settle();
+        list.scrollToItem(objectDistance);
+        const QPoint at = list.visualItemRect(objectDistance).center();
+        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+        Driver.Click(dialog.ButtonOK());
+    });
+    macroEdit->Button()->trigger();
+    Driver.ExpectAllWindowsSeen();
+    Driver.Settle();
+    EXPECT_TRUE(offered.filter(u"Distance"_s).size() >= 2) << offered.join(u", "_s).toStdString();
+    EXPECT_TRUE(options->TextMacro().contains(u"ObjectDistance"_s)) << options->TextMacro().toStdString();
+    const auto* ruler = dynamic_cast<const TWClass_DrawSectionObjectInfo*>(section->FindSceneElement(*scene));
+    ASSERT_NE(ruler, nullptr);
+    const TWClass_SectionObjectTexts* texts = ruler->SectionObjectInfo()->SectionObjectTexts();
+    ASSERT_EQ(texts->Count(), 2);
+    EXPECT_TRUE(texts->Text(0)->ObjectText().startsWith(u"215.4"_s)) << texts->Text(0)->ObjectText().toStdString();
+    EXPECT_EQ(texts->Text(1)->ObjectText(), QString()) << "the last object has no distance";
 }
 
 // The ruler's macro typed key by key into its labelling page names a field of the objects' general

@@ -2056,14 +2056,7 @@ void TWClass_Section::BuildObjectInfoTexts()
             QString text;
             TWClass_LoadedBorlexObject* loaded = object->ObjectFrame->DATA_FirstObject();
             if (TWClass_BorlexObject* data = loaded ? loaded->LoadedObject() : nullptr) {
-                // The ruler's variables are run-time variables of the object types; definitions
-                // read without them would leave the macro as it stands.
-                QString varValue;
-                int32_t varType = 0;
-                if (TWClass_ObjectTypeDefinitions* definitions = data->ObjectTypeDefinitions();
-                    definitions && !definitions->FindObjectTypeVarDefs(data->ObjectDescriptor(),
-                                                                       u"Distance"_s, varValue, varType))
-                    definitions->AddRuntimeObjectTypeVars();
+                TWClass_DrawSectionObjectInfo::CheckRulerVariables(*data);
                 TLTO_CalculatedLocTypeVars values;
                 auto* distance = new TLTO_CalculatedLocTypeVar(VarDistance);
                 auto* objectDistance = new TLTO_CalculatedLocTypeVar(VarObjectDistance);
