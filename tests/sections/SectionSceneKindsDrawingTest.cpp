@@ -19,6 +19,7 @@
 #include "logs/elements/TW_DrawDataSequence.h"
 #include "logs/elements/TW_DrawGraphicLegend.h"
 #include "logs/params/TW_DataSeq.h"
+#include "logs/params/TW_DataSeqGraphic.h"
 #include "logs/params/TW_DataSeqParam.h"
 #include "logs/params/TW_DataSeqSerie.h"
 #include "logs/params/TW_DataSeqSeries.h"
@@ -179,6 +180,34 @@ TEST_P(SectionSceneKindsDrawing, DataSequenceAndReportScenesDrawEachObjectsData)
     // The samples' names once in each object's report.
     for (const QString& name : {u"BP1"_s, u"BP4"_s})
         EXPECT_EQ(text.Output.count(name), 2) << name.toStdString() << "\n" << text.Output.toStdString();
+}
+
+// A change of the data-sequence scene from its pages reaches every object's element: a change of
+// its structure (code 203, a series added) as a whole copy, any other change (202, a series drawn
+// as bars) as the values alone, the element keeping its own parts.
+TEST_P(SectionSceneKindsDrawing, SceneChangesReachEveryObjectsDataSequence)
+{
+    if (!Build())
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    TWClass_Section& section = Section();
+    TWClass_DataSeqSeries* series = static_cast<TWClass_DataSeq*>(DataSeqScene->SceneObject())->Serien();
+    series->AddClassCopyToCollection(series->Serie(0));
+    section.SectionPropChange(series, 203);
+    for (qsizetype i = 0; i < 2; ++i) {
+        auto* element = SceneElement<TWClass_DrawDataSequence>(i, *DataSeqScene);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->Series()->Count(), 2) << i;
+    }
+    series->FreeCollectionItem(series->Serie(1));
+    series->Serie(0)->Graphic()->SetDrawType(TDataSeqDrawType::dsqdt_bar);
+    section.SectionPropChange(series->Serie(0)->Graphic(), 202);
+    for (qsizetype i = 0; i < 2; ++i) {
+        auto* element = SceneElement<TWClass_DrawDataSequence>(i, *DataSeqScene);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->Series()->Count(), 2) << i;
+        EXPECT_EQ(element->Series()->Serie(0)->Graphic()->DrawType(), TDataSeqDrawType::dsqdt_bar) << i;
+        EXPECT_TRUE(element->CalcOK) << i;
+    }
 }
 
 // A scene whose element reads the object's data asks for the frames' link to their objects: a

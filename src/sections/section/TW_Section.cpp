@@ -62,6 +62,7 @@
 #include "graphics/elements/symbols/TW_DrawSymbol.h"
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "logdata/TW_ScaleParams.h"
+#include "logs/elements/TW_DrawDataSequence.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_LoadedBorlexObjects.h"
 #include "objects/TW_BorlexObject.h"
@@ -2179,7 +2180,17 @@ void TWClass_Section::ApplySceneChange(TWClass_SectionScene& scene, int32_t acti
         TWClass_GraphicElementar* element = FrameSceneElement(*object->ObjectFrame, scene);
         if (!element)
             continue;
-        TWSectionDetail::AssignSceneParameters(*element, scene);
+        // A chart or data sequence keeps its own parts unless the change is one of its structure:
+        // otherwise it takes the property values alone.
+        const bool valuesOnly = (kind == KindChart || kind == KindDataSequence) && action != 203 && action != 204;
+        if (!valuesOnly) {
+            TWSectionDetail::AssignSceneParameters(*element, scene);
+        } else if (const TW_Borlex* sceneObject = scene.SceneObject()) {
+            if (TW_Borlex* target = TWSectionDetail::ParameterChildOf(*element, *sceneObject))
+                target->AssignProperties(sceneObject);
+            if (auto* dataSeq = dynamic_cast<TWClass_DrawDataSequence*>(element))
+                dataSeq->ParamAxisChange();
+        }
         if (kind == KindDistanceRuler || kind == KindHorizontalScale || kind == KindLegend) {
             if (kind == KindDistanceRuler)
                 BuildObjectInfoTexts();
