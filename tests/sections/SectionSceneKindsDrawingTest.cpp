@@ -222,8 +222,9 @@ TEST_P(SectionSceneKindsDrawing, ScenesThatReadDataAskForTheObjectLink)
     TWClass_DataSeqParam* param =
         static_cast<TWClass_DataSeq*>(DataSeqScene->SceneObject())->Serien()->Serie(0)->ParamDef();
     // A measured value of the samples, of the filters, of the object.
-    for (const QString& prefix : {TWClass_DataSeqParam::PrefixMESSamples, TWClass_DataSeqParam::PrefixMESFilters,
-                                  TWClass_DataSeqParam::PrefixMESObject}) {
+    for (const QString& prefix :
+         {TWClass_DataSeqParam::PrefixMESSamples, TWClass_DataSeqParam::PrefixMESFilters,
+          TWClass_DataSeqParam::PrefixMESObject}) {
         param->SetParamName(prefix + u"NO3"_s);
         EXPECT_TRUE(DataSeqScene->RequiresObjectLink()) << prefix.toStdString();
     }
@@ -246,7 +247,8 @@ TEST_P(SectionSceneKindsDrawing, TheLegendCollectsTheItemsOfTheObjectsColumns)
     TWClass_Section& section = Section();
     TWClass_SectionScenes* scenes = section.SectionScenes();
     scenes->AddScene(u"Groundwater"_s, KindGroundwater, TSectionSceneObjectsType::ssot_user);
-    TWClass_SectionScene* legend = scenes->AddScene(u"Legend"_s, KindLegend, TSectionSceneObjectsType::ssot_right);
+    TWClass_SectionScene* legend =
+        scenes->AddScene(u"Legend"_s, KindLegend, TSectionSceneObjectsType::ssot_right);
     // Above the drawing, within the page the section keeps.
     legend->SetSectionSceneYPosition(TSectionSceneYPosition::ssyp_top);
     section.SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_ScenesChanged);
@@ -255,7 +257,8 @@ TEST_P(SectionSceneKindsDrawing, TheLegendCollectsTheItemsOfTheObjectsColumns)
     EXPECT_EQ(items->Item(0)->ItemType(), legit_Groundwater);
     const QString text = items->Item(0)->Text();
     EXPECT_FALSE(text.isEmpty());
-    EXPECT_EQ(SceneElement<TWClass_DrawGraphicLegend>(0, *legend), nullptr) << "the legend stands once, right";
+    EXPECT_EQ(SceneElement<TWClass_DrawGraphicLegend>(0, *legend), nullptr)
+        << "the legend stands once, right";
     auto* element = SceneElement<TWClass_DrawGraphicLegend>(1, *legend);
     ASSERT_NE(element, nullptr);
     EXPECT_TRUE(element->CalcOK);

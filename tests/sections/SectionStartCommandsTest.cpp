@@ -1052,15 +1052,20 @@ TEST_F(SectionStartCommands, DataSequenceReportAndChartScenesComeFromTheAddButto
     TWClass_Section* section = BeginDrawnSection();
     ASSERT_NE(section, nullptr);
     TGraphicsWindowSteps steps(Driver);
+    // The kind's name, scene kind, element kind and the first and last of its parts below the scene.
     struct TAdded
     {
         uint16_t Name;
         uint8_t Kind;
         uint16_t ElementKind;
+        std::vector<uint8_t> Parts;
     };
-    for (const TAdded& added : {TAdded{1066, SectionSceneKinds::KindDataSequence, WLOT_DrawDataSequence},
-                                TAdded{3033, SectionSceneKinds::KindReport, WLOT_DrawReport},
-                                TAdded{1513, SectionSceneKinds::KindChart, WLOT_DrawWDChart}}) {
+    const std::vector<TAdded> kinds = {
+        {1066, SectionSceneKinds::KindDataSequence, WLOT_DrawDataSequence, {2, 5}},
+        {3033, SectionSceneKinds::KindReport, WLOT_DrawReport, {1}},
+        {1513, SectionSceneKinds::KindChart, WLOT_DrawWDChart, {2, 5}},
+    };
+    for (const TAdded& added : kinds) {
         const QString name = LocalizedString(added.Name);
         SCOPED_TRACE(name.toStdString());
         ASSERT_NE(steps.PickPage(section->SectionScenes()->GetUserClassName()), nullptr);
@@ -1095,7 +1100,8 @@ TEST_F(SectionStartCommands, DataSequenceReportAndChartScenesComeFromTheAddButto
             if (!object->CanUsedForConstruction())
                 continue;
             ++frames;
-            const TWClass_GraphicElementar* element = TWClass_Section::FrameSceneElement(*object->ObjectFrame, *scene);
+            const TWClass_GraphicElementar* element =
+                TWClass_Section::FrameSceneElement(*object->ObjectFrame, *scene);
             ASSERT_NE(element, nullptr) << object->LongName().toStdString();
             EXPECT_EQ(element->Basic()->Ident(), added.ElementKind);
             EXPECT_EQ(element->Basic()->ElementName(), QString::number(scene->ID()));
@@ -1104,15 +1110,12 @@ TEST_F(SectionStartCommands, DataSequenceReportAndChartScenesComeFromTheAddButto
         ASSERT_NE(steps.PickPageOf(scene), nullptr);
         const QStringList captions = steps.PageCaptions();
         const TW_Borlex* sceneObject = scene->SceneObject();
-        // The scene object's parts below the scene: the first and the last of them.
-        const std::vector<uint8_t> parts = added.Kind == SectionSceneKinds::KindDataSequence ? std::vector<uint8_t>{2, 5}
-                                           : added.Kind == SectionSceneKinds::KindReport   ? std::vector<uint8_t>{1}
-                                                                                           : std::vector<uint8_t>{2, 5};
-        for (const uint8_t part : parts) {
+        for (const uint8_t part : added.Parts) {
             const TW_Borlex* child = sceneObject->GetChildObject(part);
             ASSERT_NE(child, nullptr) << int(part);
-            EXPECT_TRUE(child->TreeViewUI_HasConnection()) << int(part) << " " << child->GetUserClassName().toStdString()
-                                                           << " not in " << captions.join(u", "_s).toStdString();
+            EXPECT_TRUE(child->TreeViewUI_HasConnection())
+                << int(part) << " " << child->GetUserClassName().toStdString() << " not in "
+                << captions.join(u", "_s).toStdString();
         }
     }
 }
@@ -2274,7 +2277,8 @@ TEST_F(SectionStartCommands, TheRulerMacroEditorOffersTheCalculatedDistances)
 {
     TWClass_Section* section = BeginDrawnSection();
     ASSERT_NE(section, nullptr);
-    TWClass_SectionScene* scene = AddSectionScene(*section, u"Ruler M"_s, SectionSceneKinds::KindDistanceRuler);
+    TWClass_SectionScene* scene =
+        AddSectionScene(*section, u"Ruler M"_s, SectionSceneKinds::KindDistanceRuler);
     ASSERT_NE(scene, nullptr);
     TWClass_SectionObjectInfoOptions* options =
         static_cast<TWClass_SectionObjectInfo*>(scene->SceneObject())->SectionObjectInfoOptions();
@@ -2326,7 +2330,8 @@ TEST_F(SectionStartCommands, TheRulerMacroEditorOffersTheCalculatedDistances)
     ASSERT_NE(ruler, nullptr);
     const TWClass_SectionObjectTexts* texts = ruler->SectionObjectInfo()->SectionObjectTexts();
     ASSERT_EQ(texts->Count(), 2);
-    EXPECT_TRUE(texts->Text(0)->ObjectText().startsWith(u"215.4"_s)) << texts->Text(0)->ObjectText().toStdString();
+    EXPECT_TRUE(texts->Text(0)->ObjectText().startsWith(u"215.4"_s))
+        << texts->Text(0)->ObjectText().toStdString();
     EXPECT_EQ(texts->Text(1)->ObjectText(), QString()) << "the last object has no distance";
 }
 

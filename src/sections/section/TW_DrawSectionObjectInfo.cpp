@@ -7,16 +7,16 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
-#include "graphics/elements/shapes/TW_SignOutLine.h"
-#include "sections/section/TW_SectionObjectInfo.h"
-#include "sections/section/TW_SectionObjectInfoOptions.h"
-#include "sections/section/TW_SectionObjectText.h"
-#include "sections/section/TW_SectionObjectTexts.h"
 #include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TLTO_BuildFieldListOptions.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "sections/section/TW_SectionObjectInfo.h"
+#include "sections/section/TW_SectionObjectInfoOptions.h"
+#include "sections/section/TW_SectionObjectText.h"
+#include "sections/section/TW_SectionObjectTexts.h"
 
 BORLEX_CLASS_IMPL(TWClass_DrawSectionObjectInfo, TWClass_GraphicElementar)
 
@@ -42,12 +42,13 @@ void TWClass_DrawSectionObjectInfo::CheckRulerVariables(TWClass_BorlexObject& ob
     TWClass_ObjectTypeDefinitions* definitions = object.ObjectTypeDefinitions();
     QString varValue;
     int32_t varType = 0;
-    if (definitions && !definitions->FindObjectTypeVarDefs(object.ObjectDescriptor(), u"Distance"_s, varValue, varType))
+    if (definitions &&
+        !definitions->FindObjectTypeVarDefs(object.ObjectDescriptor(), u"Distance"_s, varValue, varType))
         definitions->AddRuntimeObjectTypeVars();
 }
 
 bool TWClass_DrawSectionObjectInfo::BuildParameterTree(TW_Borlex*, uint8_t, QString& infoHint,
-                                                        TWClass_BorlexTree* tree)
+                                                       TWClass_BorlexTree* tree)
 {
     using namespace TWDrawSectionObjectInfoDetail;
     const TWClass_LoadedBorlexObject* loaded = DATA_FirstObject();
@@ -61,10 +62,12 @@ bool TWClass_DrawSectionObjectInfo::BuildParameterTree(TW_Borlex*, uint8_t, QStr
     if (!tree || !definitions)
         return true;
     using O = TLTO_BuildFieldListOption;
-    definitions->BuildObjectTypeParameters(*tree, nullptr, QString(), TLTO_BuildFieldListOptions(O::lbtvo_addallheadtables),
-                                           -1, -1, QString(), object->ObjectDescriptor());
+    definitions->BuildObjectTypeParameters(*tree, nullptr, QString(),
+                                           TLTO_BuildFieldListOptions(O::lbtvo_addallheadtables), -1, -1,
+                                           QString(), object->ObjectDescriptor());
     // The calculated parameters of the object's general data (variable type 3).
-    definitions->BuildObjectTypeParameters(*tree, nullptr, QString(), TLTO_BuildFieldListOptions(O::lbtvo_locvars), -1,
+    definitions->BuildObjectTypeParameters(*tree, nullptr, QString(),
+                                           TLTO_BuildFieldListOptions(O::lbtvo_locvars), -1,
                                            GeneralDataVarType, QString(), object->ObjectDescriptor());
     return true;
 }

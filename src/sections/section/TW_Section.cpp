@@ -452,9 +452,12 @@ void TWClass_Section::CollectLegendItems()
         uint8_t OtherKind;
     };
     static constexpr TPass Passes[] = {
-        {legit_LayerMainSign, KindLog, KindLog},         {legit_LayerSubSign, KindLog, KindLog},
-        {legit_LayerComponent, KindLog, KindLog},        {legit_Consistency, KindLog, KindSymbolLog},
-        {legit_MeasurementPoint, KindLog, KindLog},      {legit_Samples, KindSamples, KindSamples},
+        {legit_LayerMainSign, KindLog, KindLog},
+        {legit_LayerSubSign, KindLog, KindLog},
+        {legit_LayerComponent, KindLog, KindLog},
+        {legit_Consistency, KindLog, KindSymbolLog},
+        {legit_MeasurementPoint, KindLog, KindLog},
+        {legit_Samples, KindSamples, KindSamples},
         {legit_Groundwater, KindGroundwater, KindGroundwater},
     };
     const TWClass_SectionScenes* scenes = SectionScenes();
@@ -2182,7 +2185,8 @@ void TWClass_Section::ApplySceneChange(TWClass_SectionScene& scene, int32_t acti
             continue;
         // A chart or data sequence keeps its own parts unless the change is one of its structure:
         // otherwise it takes the property values alone.
-        const bool valuesOnly = (kind == KindChart || kind == KindDataSequence) && action != 203 && action != 204;
+        const bool valuesOnly =
+            (kind == KindChart || kind == KindDataSequence) && action != 203 && action != 204;
         if (!valuesOnly) {
             TWSectionDetail::AssignSceneParameters(*element, scene);
         } else if (const TW_Borlex* sceneObject = scene.SceneObject()) {
