@@ -71,6 +71,7 @@
 #include "sections/section/TW_SectionObjectText.h"
 #include "sections/section/TW_SectionObjectTexts.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
+#include "gui/TBorlexCxTreeList.h"
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include <QPlainTextEdit>
 #include <QAction>
@@ -104,7 +105,9 @@
 #include "sections/section/TW_SectionScene.h"
 #include "sections/siteplan/TW_SitePlanObject.h"
 #include "sections/siteplan/TW_SitePlanScenes.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "sections/section/TW_SectionObjectScenePosition.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_PageParams.h"
 #include "commands/TW_MessageDialogs.h"
@@ -131,6 +134,10 @@
 #include "gui/TDlgSelectEPSGCode.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TFRMDLG_NewCollectionItem.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TWFRM_Collection.h"
+#include "graphics/elements/base/TWL_OType.h"
 
 #include <QApplication>
 #include <QDir>
@@ -141,6 +148,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -1033,6 +1041,83 @@ TEST_F(SectionStartCommands, TheScenePagesSetTheWidthAndLoadAndSaveTheScenes)
     QFile againFile(again);
     ASSERT_TRUE(againFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(againFile.readAll(), savedBytes);
+}
+
+// A data-sequence, a report and a chart scene added with the scene list's Add button and chosen by
+// name in the new-item dialog: each object on the line gets its element of the kind, named by the
+// scene's id, and the scene's node lists the parts of its scene object (series, axes and layout of
+// the data sequence; the report definition; the chart and its design).
+TEST_F(SectionStartCommands, DataSequenceReportAndChartScenesComeFromTheAddButton)
+{
+    TWClass_Section* section = BeginDrawnSection();
+    ASSERT_NE(section, nullptr);
+    TGraphicsWindowSteps steps(Driver);
+    // The kind's name, scene kind, element kind and the first and last of its parts below the scene.
+    struct TAdded
+    {
+        uint16_t Name;
+        uint8_t Kind;
+        uint16_t ElementKind;
+        std::vector<uint8_t> Parts;
+    };
+    const std::vector<TAdded> kinds = {
+        {1066, SectionSceneKinds::KindDataSequence, WLOT_DrawDataSequence, {2, 5}},
+        {3033, SectionSceneKinds::KindReport, WLOT_DrawReport, {1}},
+        {1513, SectionSceneKinds::KindChart, WLOT_DrawWDChart, {2, 5}},
+    };
+    for (const TAdded& added : kinds) {
+        const QString name = LocalizedString(added.Name);
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_NE(steps.PickPage(section->SectionScenes()->GetUserClassName()), nullptr);
+        auto* scenesPage = ShownFrame<TWFRM_SectionScenes>(steps);
+        ASSERT_NE(scenesPage, nullptr);
+        TBorlexSpeedButton* add = scenesPage->CollectionFrame()->Button(TWFRM_Collection::cb_Add);
+        ASSERT_TRUE(add->isVisible() && add->isEnabled());
+        EXPECT_FALSE(add->toolTip().isEmpty());
+        EXPECT_FALSE(add->icon().isNull());
+        const qsizetype before = section->SectionScenes()->Count();
+        Driver.OnWindow<TFRMDLG_NewCollectionItem>([&](TFRMDLG_NewCollectionItem& choice) {
+            QTreeWidget& kinds = *choice.LVClasses();
+            QTreeWidgetItem* chosen = nullptr;
+            for (int i = 0; i < kinds.topLevelItemCount(); ++i)
+                if (kinds.topLevelItem(i)->text(0) == name)
+                    chosen = kinds.topLevelItem(i);
+            ASSERT_NE(chosen, nullptr) << "not offered";
+            kinds.scrollToItem(chosen);
+            QTest::mouseClick(kinds.viewport(), Qt::LeftButton, {}, kinds.visualItemRect(chosen).center());
+            Driver.Click(choice.BtOK());
+        });
+        Driver.Click(add);
+        Driver.ExpectAllWindowsSeen();
+        Driver.Settle();
+        ASSERT_EQ(section->SectionScenes()->Count(), before + 1);
+        TWClass_SectionScene* scene = section->SectionScenes()->Scene(before);
+        ASSERT_EQ(scene->SceneObjectType(), added.Kind);
+        EXPECT_EQ(scene->SceneName(), name);
+        qsizetype frames = 0;
+        for (qsizetype i = 0; i < section->SectionObjects()->Count(); ++i) {
+            const TWClass_SectionObject* object = section->SectionObjects()->Object(i);
+            if (!object->CanUsedForConstruction())
+                continue;
+            ++frames;
+            const TWClass_GraphicElementar* element =
+                TWClass_Section::FrameSceneElement(*object->ObjectFrame, *scene);
+            ASSERT_NE(element, nullptr) << object->LongName().toStdString();
+            EXPECT_EQ(element->Basic()->Ident(), added.ElementKind);
+            EXPECT_EQ(element->Basic()->ElementName(), QString::number(scene->ID()));
+        }
+        EXPECT_EQ(frames, 2) << "S1 and S4 lie on the line";
+        ASSERT_NE(steps.PickPageOf(scene), nullptr);
+        const QStringList captions = steps.PageCaptions();
+        const TW_Borlex* sceneObject = scene->SceneObject();
+        for (const uint8_t part : added.Parts) {
+            const TW_Borlex* child = sceneObject->GetChildObject(part);
+            ASSERT_NE(child, nullptr) << int(part);
+            EXPECT_TRUE(child->TreeViewUI_HasConnection())
+                << int(part) << " " << child->GetUserClassName().toStdString() << " not in "
+                << captions.join(u", "_s).toStdString();
+        }
+    }
 }
 
 // The paper text of the section and site-plan pages for sizes in tenths of a millimetre: the
@@ -2182,6 +2267,72 @@ TEST_F(SectionStartCommands, TheRulerLabellingPageSetsTheHeadingTheMacroAndThePl
     ASSERT_NE(page, nullptr);
     Driver.Click(page->ControlAs<QRadioButton>(u"RBBetween"_s));
     EXPECT_EQ(options->TextPositionType(), TSectionObjectInfoTextPosition::spoitp_BetweenObjects);
+}
+
+// The macro editor of the ruler's labelling page offers the ruler's calculated distances beside the
+// objects' fields: searched by typing, the straight distance between the objects is put into the
+// text with a double click, and OK gives the first object's text that distance to S4 (python3:
+// hypot(200, 80) = 215.41 m).
+TEST_F(SectionStartCommands, TheRulerMacroEditorOffersTheCalculatedDistances)
+{
+    TWClass_Section* section = BeginDrawnSection();
+    ASSERT_NE(section, nullptr);
+    TWClass_SectionScene* scene =
+        AddSectionScene(*section, u"Ruler M"_s, SectionSceneKinds::KindDistanceRuler);
+    ASSERT_NE(scene, nullptr);
+    TWClass_SectionObjectInfoOptions* options =
+        static_cast<TWClass_SectionObjectInfo*>(scene->SceneObject())->SectionObjectInfoOptions();
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(u"Ruler M"_s), nullptr);
+    ASSERT_NE(steps.PickPage(options->GetUserClassName()), nullptr);
+    auto* page = ShownFrame<TWFRM_SectionObjectInfoOptions>(steps);
+    ASSERT_NE(page, nullptr);
+    auto* macroEdit = page->ControlAs<TBorlexButtonEdit>(u"EDMacro"_s);
+    ASSERT_NE(macroEdit, nullptr);
+    QStringList offered;
+    Driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
+        dialog.EDSearch()->setFocus();
+        QTest::keyClicks(dialog.EDSearch(), u"distance"_s);
+        Driver.Settle();
+        QTreeWidget& list = *dialog.ParamList();
+        QTreeWidgetItem* objectDistance = nullptr;
+        for (QTreeWidgetItemIterator it(&list); *it; ++it) {
+            if ((*it)->isHidden() || (*it)->childCount() > 0)
+                continue;
+            offered.append((*it)->text(1));
+            if ((*it)->text(1).contains(u"ObjectDistance"_s))
+                objectDistance = *it;
+        }
+        ASSERT_NE(objectDistance, nullptr) << offered.join(u", "_s).toStdString();
+        dialog.Memo()->setFocus();
+        QTest::keyClick(dialog.Memo(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(dialog.Memo(), Qt::Key_Delete);
+        // The group opened with a click on it and the Right key, then the parameter double-clicked.
+        QTreeWidgetItem* group = objectDistance->parent();
+        ASSERT_NE(group, nullptr);
+        list.scrollToItem(group);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(group).center());
+        QTest::keyClick(&list, Qt::Key_Right);
+        Driver.Settle();
+        list.scrollToItem(objectDistance);
+        const QPoint at = list.visualItemRect(objectDistance).center();
+        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+        Driver.Click(dialog.ButtonOK());
+    });
+    macroEdit->Button()->trigger();
+    Driver.ExpectAllWindowsSeen();
+    Driver.Settle();
+    EXPECT_TRUE(offered.filter(u"Distance"_s).size() >= 2) << offered.join(u", "_s).toStdString();
+    EXPECT_TRUE(options->TextMacro().contains(u"ObjectDistance"_s)) << options->TextMacro().toStdString();
+    const auto* ruler = dynamic_cast<const TWClass_DrawSectionObjectInfo*>(section->FindSceneElement(*scene));
+    ASSERT_NE(ruler, nullptr);
+    const TWClass_SectionObjectTexts* texts = ruler->SectionObjectInfo()->SectionObjectTexts();
+    ASSERT_EQ(texts->Count(), 2);
+    EXPECT_TRUE(texts->Text(0)->ObjectText().startsWith(u"215.4"_s))
+        << texts->Text(0)->ObjectText().toStdString();
+    EXPECT_EQ(texts->Text(1)->ObjectText(), QString()) << "the last object has no distance";
 }
 
 // The ruler's macro typed key by key into its labelling page names a field of the objects' general

@@ -131,8 +131,10 @@ bool SectionProjectTest::Open()
     TObjectDatabaseAccess access(*setup);
     int32_t number = 0;
     for (const SectionTestSupport::TSectionFixtureObject& object : Fixture.Objects) {
-        EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(
-            access, ++number, SectionTestSupport::FixtureBorehole(object), Fixture.Project))
+        LayerColumnFixture::TFixtureBorehole borehole = SectionTestSupport::FixtureBorehole(object);
+        if (AdjustBorehole)
+            AdjustBorehole(borehole);
+        EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, ++number, borehole, Fixture.Project))
             << object.Name.toStdString();
     }
     setup.reset();

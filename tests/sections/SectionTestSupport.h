@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -95,6 +96,8 @@ protected:
     TWClass_Section& Section() const { return Document->Section(); }
 
     SectionTestSupport::TSectionFixture Fixture;
+    // Changes a fixture object's borehole before Open stores it (layers, data sequences).
+    std::function<void(LayerColumnFixture::TFixtureBorehole&)> AdjustBorehole;
     std::unique_ptr<SectionTestSupport::TSectionDocument> Document;
     TWClass_Databases* Databases = nullptr;
     QString WhyNot;

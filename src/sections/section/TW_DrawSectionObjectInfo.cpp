@@ -7,17 +7,24 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/fields/TLTO_BuildFieldListOptions.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "sections/section/TW_SectionObjectInfo.h"
 #include "sections/section/TW_SectionObjectInfoOptions.h"
 #include "sections/section/TW_SectionObjectText.h"
 #include "sections/section/TW_SectionObjectTexts.h"
-#include "graphics/elements/lines/TW_Line.h"
 
 BORLEX_CLASS_IMPL(TWClass_DrawSectionObjectInfo, TWClass_GraphicElementar)
 
 namespace TWDrawSectionObjectInfoDetail {
 constexpr uint16_t TextDistanceRuler = 8837;
+// "This list contains no values, when the current graphic element is not linked to an object."
+constexpr uint16_t TextNoValuesWithoutObject = 2715;
+constexpr int32_t GeneralDataVarType = 3;
 constexpr uint16_t AlignTopLeft = 0;
 constexpr uint16_t AlignTopCentre = 6;
 } // namespace TWDrawSectionObjectInfoDetail
@@ -27,6 +34,42 @@ void TWClass_DrawSectionObjectInfo::InitProperties()
     TWClass_GraphicElementar::InitProperties();
     InitBorlexClass<TWClass_SectionObjectInfo>(PropSectionObjectInfo);
     Basic()->SetIdent(WLOT_DrawSectionObjectInfo);
+}
+
+void TWClass_DrawSectionObjectInfo::CheckRulerVariables(TWClass_BorlexObject& object)
+{
+    using namespace Qt::StringLiterals;
+    TWClass_ObjectTypeDefinitions* definitions = object.ObjectTypeDefinitions();
+    QString varValue;
+    int32_t varType = 0;
+    if (definitions &&
+        !definitions->FindObjectTypeVarDefs(object.ObjectDescriptor(), u"Distance"_s, varValue, varType))
+        definitions->AddRuntimeObjectTypeVars();
+}
+
+bool TWClass_DrawSectionObjectInfo::BuildParameterTree(TW_Borlex*, uint8_t, QString& infoHint,
+                                                       TWClass_BorlexTree* tree)
+{
+    using namespace TWDrawSectionObjectInfoDetail;
+    const TWClass_LoadedBorlexObject* loaded = DATA_FirstObject();
+    TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    if (!object) {
+        infoHint = LocalizedString(TextNoValuesWithoutObject);
+        return true;
+    }
+    CheckRulerVariables(*object);
+    const TWClass_ObjectTypeDefinitions* definitions = object->ObjectTypeDefinitions();
+    if (!tree || !definitions)
+        return true;
+    using O = TLTO_BuildFieldListOption;
+    definitions->BuildObjectTypeParameters(*tree, nullptr, QString(),
+                                           TLTO_BuildFieldListOptions(O::lbtvo_addallheadtables), -1, -1,
+                                           QString(), object->ObjectDescriptor());
+    // The calculated parameters of the object's general data (variable type 3).
+    definitions->BuildObjectTypeParameters(*tree, nullptr, QString(),
+                                           TLTO_BuildFieldListOptions(O::lbtvo_locvars), -1,
+                                           GeneralDataVarType, QString(), object->ObjectDescriptor());
+    return true;
 }
 
 void TWClass_DrawSectionObjectInfo::InitRuntimeFields()

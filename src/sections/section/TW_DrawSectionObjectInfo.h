@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class TWClass_BorlexObject;
+class TWClass_BorlexTree;
 class TWClass_SectionObjectInfo;
 
 // The distance ruler of a cross section: a framed band with a caption and one text per object
@@ -31,7 +33,16 @@ class TWClass_DrawSectionObjectInfo : public TWClass_GraphicElementar
     bool DRAW_UseDrawElements() const override;
     void DRAW_GetElementList(TW_Borlex* elementList, const TWO_System& world, uint8_t layer) override;
 
+    // The macro editor of the ruler's text offers the head fields of the object's type and its
+    // calculated variables, the ruler's distances among them; without an object only the hint.
+    bool BuildParameterTree(TW_Borlex* source, uint8_t propId, QString& infoHint,
+                            TWClass_BorlexTree* tree) override;
+
     TWClass_SectionObjectInfo* SectionObjectInfo() const;
+
+    // The ruler's distances ("Distance", "ObjectDistance") are run-time variables of the object
+    // types: definitions read without them get them, so that their macros are known.
+    static void CheckRulerVariables(TWClass_BorlexObject& object);
 
     // The height of the last measured text line (page units).
     int32_t FLastTextHeight = 0;

@@ -62,6 +62,7 @@
 #include "graphics/elements/symbols/TW_DrawSymbol.h"
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "logdata/TW_ScaleParams.h"
+#include "logs/elements/TW_DrawDataSequence.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_LoadedBorlexObjects.h"
 #include "objects/TW_BorlexObject.h"
@@ -434,6 +435,54 @@ void TWClass_Section::CheckSectionObjects(TSectionObjectsChangeFlag changeFlag)
         BuildObjectFrame(*object, changeFlag);
     }
     graphic->RenumberElements();
+    CollectLegendItems();
+}
+
+void TWClass_Section::CollectLegendItems()
+{
+    using namespace SectionSceneKinds;
+    TWClass_LegendItems* items = LegendItems();
+    if (!items)
+        return;
+    items->FreeAll();
+    struct TPass
+    {
+        TLegendItemType Type;
+        uint8_t Kind;
+        uint8_t OtherKind;
+    };
+    static constexpr TPass Passes[] = {
+        {legit_LayerMainSign, KindLog, KindLog},
+        {legit_LayerSubSign, KindLog, KindLog},
+        {legit_LayerComponent, KindLog, KindLog},
+        {legit_Consistency, KindLog, KindSymbolLog},
+        {legit_MeasurementPoint, KindLog, KindLog},
+        {legit_Samples, KindSamples, KindSamples},
+        {legit_Groundwater, KindGroundwater, KindGroundwater},
+    };
+    const TWClass_SectionScenes* scenes = SectionScenes();
+    const TWClass_SectionObjects* objects = SectionObjects();
+    for (const TPass& pass : Passes) {
+        auto collected = CreateRoot<TWClass_LegendItems>();
+        for (qsizetype s = 0; s < scenes->Count(); ++s) {
+            const TWClass_SectionScene* scene = scenes->Scene(s);
+            if (!scene || !scene->Visible())
+                continue;
+            const uint8_t kind = scene->SceneObjectType();
+            if (kind != pass.Kind && kind != pass.OtherKind)
+                continue;
+            for (qsizetype i = 0; i < objects->Count(); ++i) {
+                const TWClass_SectionObject* object = objects->Object(i);
+                if (!object || !object->CanUsedForConstruction())
+                    continue;
+                if (TWClass_GraphicElementar* element = FrameSceneElement(*object->ObjectFrame, *scene))
+                    element->LEGEND_CollectItems(LegendItemTypeBit(pass.Type), *collected);
+            }
+        }
+        collected->Compact(u"\r\n"_s);
+        for (qsizetype i = 0; i < collected->Count(); ++i)
+            items->AddClassCopyToCollection(collected->Item(i));
+    }
 }
 
 void TWClass_Section::SectionDimensionChanged(TSectionObjectsChangeFlag changeFlag)
@@ -2011,14 +2060,7 @@ void TWClass_Section::BuildObjectInfoTexts()
             QString text;
             TWClass_LoadedBorlexObject* loaded = object->ObjectFrame->DATA_FirstObject();
             if (TWClass_BorlexObject* data = loaded ? loaded->LoadedObject() : nullptr) {
-                // The ruler's variables are run-time variables of the object types; definitions
-                // read without them would leave the macro as it stands.
-                QString varValue;
-                int32_t varType = 0;
-                if (TWClass_ObjectTypeDefinitions* definitions = data->ObjectTypeDefinitions();
-                    definitions && !definitions->FindObjectTypeVarDefs(data->ObjectDescriptor(),
-                                                                       u"Distance"_s, varValue, varType))
-                    definitions->AddRuntimeObjectTypeVars();
+                TWClass_DrawSectionObjectInfo::CheckRulerVariables(*data);
                 TLTO_CalculatedLocTypeVars values;
                 auto* distance = new TLTO_CalculatedLocTypeVar(VarDistance);
                 auto* objectDistance = new TLTO_CalculatedLocTypeVar(VarObjectDistance);
@@ -2141,7 +2183,18 @@ void TWClass_Section::ApplySceneChange(TWClass_SectionScene& scene, int32_t acti
         TWClass_GraphicElementar* element = FrameSceneElement(*object->ObjectFrame, scene);
         if (!element)
             continue;
-        TWSectionDetail::AssignSceneParameters(*element, scene);
+        // A chart or data sequence keeps its own parts unless the change is one of its structure:
+        // otherwise it takes the property values alone.
+        const bool valuesOnly =
+            (kind == KindChart || kind == KindDataSequence) && action != 203 && action != 204;
+        if (!valuesOnly) {
+            TWSectionDetail::AssignSceneParameters(*element, scene);
+        } else if (const TW_Borlex* sceneObject = scene.SceneObject()) {
+            if (TW_Borlex* target = TWSectionDetail::ParameterChildOf(*element, *sceneObject))
+                target->AssignProperties(sceneObject);
+            if (auto* dataSeq = dynamic_cast<TWClass_DrawDataSequence*>(element))
+                dataSeq->ParamAxisChange();
+        }
         if (kind == KindDistanceRuler || kind == KindHorizontalScale || kind == KindLegend) {
             if (kind == KindDistanceRuler)
                 BuildObjectInfoTexts();
@@ -2170,5 +2223,9 @@ void TWClass_Section::ApplySceneChange(TWClass_SectionScene& scene, int32_t acti
         PlaceObjectFrame(*object);
         if (graphic)
             graphic->AddUpdRectNew(element->ScreenRefreshRectangle);
+    }
+    if (kind == KindLog || kind == KindGroundwater || kind == KindSamples || kind == KindSymbolLog) {
+        CollectLegendItems();
+        PlaceLegends();
     }
 }

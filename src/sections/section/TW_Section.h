@@ -273,6 +273,9 @@ private:
     void BuildObjectInfoTexts();
     void PlaceHorScales();
     void PlaceLegends();
+    // The section's legend items anew from the logs, symbol logs, samples and groundwater columns
+    // of all objects, pass by pass in the legend's order of item types.
+    void CollectLegendItems();
     // The paper x of the first and last positioned objects (x1 at least 10 beyond x0).
     void SectionEnds(int32_t& x0, int32_t& x1) const;
     // The y of a section-wide element of the height: below the drawing or above it.

@@ -2,6 +2,7 @@
 
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
+#include "sections/section/TW_SectionScene.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,4 +39,15 @@ TSectionObjectInfoTextPosition TWClass_SectionObjectInfoOptions::TextPositionTyp
 {
     return GetPVByte(PropTextPositionType) == 0 ? TSectionObjectInfoTextPosition::spoitp_BelowObject
                                                 : TSectionObjectInfoTextPosition::spoitp_BetweenObjects;
+}
+
+TW_Borlex* TWClass_SectionObjectInfoOptions::GetFrameInfoHandler()
+{
+    for (TW_Borlex* item = ParentBorlex(); item; item = item->ParentBorlex())
+        if (auto* scene = dynamic_cast<TWClass_SectionScene*>(item)) {
+            TW_Borlex* ruler = scene->GetFrameInfoHandler();
+            return ruler ? ruler : this;
+        }
+    TW_Borlex* element = GetParentGraphicElementar();
+    return element ? element : this;
 }

@@ -33,6 +33,9 @@ class TWClass_SectionObjectInfoOptions : public TW_Borlex
     // "Labeling".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 50; }
+    // The ruler the labelling belongs to (in a scene: the element the scene stands for), so that
+    // the macro editor offers that ruler's parameters.
+    TW_Borlex* GetFrameInfoHandler() override;
 
     QString TextCaption() const { return GetPVString(PropTextCaption); }
     void SetTextCaption(const QString& value) { SetPVString(PropTextCaption, value); }

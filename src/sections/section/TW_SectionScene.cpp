@@ -11,6 +11,9 @@
 #include "graphics/elements/symbols/TW_SingleSymbol.h"
 #include "graphics/elements/text/TW_TextOut.h"
 #include "graphics/elements/text/TW_TextParams.h"
+#include "logs/params/TW_DataSeq.h"
+#include "logs/params/TW_DataSeqDrawSeries.h"
+#include "logs/params/TW_DataSeqSeries.h"
 #include "logs/params/TW_DepthScale.h"
 #include "logs/params/TW_DepthScaleAxis.h"
 #include "logs/params/TW_DepthScaleGraphic.h"
@@ -21,6 +24,7 @@
 #include "logs/params/TW_LogSpecialElements.h"
 #include "logs/params/TW_LogText.h"
 #include "logs/params/TW_LogTextOptions.h"
+#include "reports/definition/TW_ReportParams.h"
 #include "sections/section/IBorlexSceneProducer.h"
 #include "sections/section/TSectionSceneKinds.h"
 #include "sections/section/TWFrame_SectionScenePages.h"
@@ -80,10 +84,27 @@ std::vector<uint8_t> TreeChildren(uint8_t kind)
     case KindDistanceRuler:
         return {TWClass_SectionObjectInfo::PropSectionObjectInfoOptions, TWClass_SectionObjectInfo::PropObjectsFont,
                 TWClass_SectionObjectInfo::PropFrameStyle};
+    case KindDataSequence:
+        // Draw series, value axis, depth axis, layout.
+        return {2, 3, 4, 5};
+    case KindReport:
+        return {1};
     default:
-        // The parts of the kinds not built here come with their own classes.
         return {};
     }
+}
+
+// Which parts of a chart are shown follows its chart type, which only the chart's own classes
+// know: the chart settings build their child nodes below the scene's node, as if it were theirs.
+void AddChartPartsBelow(TW_Borlex& scene, TW_Borlex& chartParams)
+{
+    TWE_CustomTreeViewHandler* const keptHandler = chartParams.TreeViewUI_Handler();
+    TWE_TreeNode* const keptNode = chartParams.TreeViewUI_TreeNode();
+    chartParams.SetTreeViewUI_Handler(scene.TreeViewUI_Handler());
+    chartParams.SetTreeViewUI_TreeNode(scene.TreeViewUI_TreeNode());
+    chartParams.TreeViewUI_CreateChildNodes();
+    chartParams.SetTreeViewUI_Handler(keptHandler);
+    chartParams.SetTreeViewUI_TreeNode(keptNode);
 }
 
 } // namespace TWSectionSceneDetail
@@ -205,6 +226,9 @@ void TWClass_SectionScene::TreeViewUI_CreateChildNodes()
                  {TWClass_GraphicSymbol::PropSymbolDefs, TWClass_GraphicSymbol::PropSignOutLine})
                 if (TW_Borlex* part = symbol->GetChildObject(ident))
                     TreeViewUI_AddChildClass(part);
+    } else if (kind == KindChart) {
+        if (TreeViewUI_HasConnection())
+            TWSectionSceneDetail::AddChartPartsBelow(*this, *sceneObject);
     } else {
         for (uint8_t ident : TWSectionSceneDetail::TreeChildren(kind))
             if (TW_Borlex* part = sceneObject->GetChildObject(ident))
@@ -341,9 +365,12 @@ void TWClass_SectionScene::PrepareScene(uint8_t type, TSectionSceneObjectsType o
 bool TWClass_SectionScene::RequiresObjectLink() const
 {
     using namespace SectionSceneKinds;
-    // The series of a data sequence are read once its class is built; until then it asks for no
-    // link.
     const uint8_t kind = SceneObjectType();
+    if (kind == KindDataSequence) {
+        const auto* dataSeq = dynamic_cast<const TWClass_DataSeq*>(SceneObject());
+        const TWClass_DataSeqDrawSeries* drawSeries = dataSeq ? dataSeq->DrawSeries() : nullptr;
+        return drawSeries && drawSeries->Series() && drawSeries->Series()->HasMeasurementSerie();
+    }
     return kind == KindReport || kind == KindChart;
 }
 
@@ -351,4 +378,8 @@ void TWClass_SectionScene::LoadSgnSymTabs() const
 {
     if (const auto* log = dynamic_cast<const TWClass_Log*>(SceneObject()))
         log->LoadSgnSymTabs();
+    else if (const auto* dataSeq = dynamic_cast<const TWClass_DataSeq*>(SceneObject()))
+        dataSeq->LoadSgnSymTabs(QString());
+    else if (const auto* report = dynamic_cast<const TWClass_ReportParams*>(SceneObject()))
+        report->LoadSgnSymTabs(QString());
 }

@@ -679,6 +679,8 @@ public:
     // turned); false, nothing changed, when none does or the elements refuse the new page.
     bool SECTION_AdaptPageSize();
     TW_Borlex* SECTION_FindByLayer(uint8_t layer) const;
+    // A legend in a section's object layer shows the legend items of that section.
+    TW_Borlex* LINK_SectionOfLayer(uint8_t layer) const override { return SECTION_FindByLayer(layer); }
     void SITEPLAN_Arange(const TW_Borlex& plan, bool toFront);
     void SITEPLAN_BreakOff(TW_Borlex& plan);
     bool SITEPLAN_HasSubSitePlanObjects() const;
