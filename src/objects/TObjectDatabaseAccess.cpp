@@ -1534,23 +1534,63 @@ void TObjectDatabaseAccess::WriteTables(TWClass_BorlexObject& object, const TTab
             }
         }
     }
+    // Filter and sample tables are listed in their registers too.
+    const auto registerDescriptor = [](uint16_t type) {
+        return type == 8 ? u"FILREG"_s : type == 9 ? u"PRBREG"_s : QString();
+    };
+    const auto registerStructure = [&](uint16_t type) -> const TWClass_TableStructure* {
+        const QString descriptor = registerDescriptor(type);
+        return systemStructures && !descriptor.isEmpty()
+                   ? systemStructures->TableStructureByDescriptor(descriptor)
+                   : nullptr;
+    };
+    // A table whose rows were all marked new while the object has rows of it stored (a loaded
+    // object marked wholly changed) is written in place of those rows: inserted beside them, the
+    // one general-data row would stand twice.
+    std::vector<bool> replacesStored(writes.size(), false);
     size_t inserting = 0;
-    for (TTableWrite& write : writes) {
+    for (size_t i = 0; i < writes.size(); ++i) {
+        const TTableWrite& write = writes[i];
+        if (write.Rewrite || write.Changes.Inserted.empty())
+            continue;
+        const TWClass_TableData& data = *write.Table->TableData();
+        replacesStored[i] =
+            highestStored.at(inserting++) > 0 && data.AllRecordsNewInserted && data.LoadedRecordIDs().empty();
+        if (replacesStored[i])
+            FDatabase.USERRIGHTS_CheckRecordWrite(write.ObjectStructure->Description()->Tab_Desc(),
+                                                  tecmd_delete);
+    }
+    for (size_t i = 0; i < writes.size(); ++i) {
+        if (!replacesStored[i])
+            continue;
+        const TWClass_TableDescription& description = *writes[i].ObjectStructure->Description();
+        FDatabase.ExecuteSQL(
+            u"DELETE FROM "_s +
+            FDatabase.WDO_SQLTableName(ObjectTableName(tablePrefix, description.Tab_Desc())) + u" WHERE "_s +
+            condition);
+        if (registerStructure(description.Tab_Type()))
+            FDatabase.ExecuteSQL(u"DELETE FROM "_s +
+                                 FDatabase.WDO_SQLTableName(
+                                     ObjectTableName(u"LOC_"_s, registerDescriptor(description.Tab_Type()))) +
+                                 u" WHERE "_s + condition);
+    }
+    inserting = 0;
+    for (size_t i = 0; i < writes.size(); ++i) {
+        TTableWrite& write = writes[i];
         if (write.Rewrite)
             continue;
         const QString descriptor = write.ObjectStructure->Description()->Tab_Desc();
         const QString tableName = ObjectTableName(tablePrefix, descriptor);
-        if (!write.Changes.Inserted.empty())
-            TakeNewRecordIDs(*write.Table, highestStored.at(inserting++), write.Changes, effects);
+        if (!write.Changes.Inserted.empty()) {
+            const int32_t highest = highestStored.at(inserting++);
+            // Rows written in place of the stored ones keep their ids.
+            if (!replacesStored[i])
+                TakeNewRecordIDs(*write.Table, highest, write.Changes, effects);
+        }
         addIncremental(*write.DatabaseStructure, tableName, write.Changes, -1, true);
         const uint16_t type = write.ObjectStructure->Description()->Tab_Type();
-        if (type != 8 && type != 9)
-            continue;
-        const QString registerDescriptor = type == 8 ? u"FILREG"_s : u"PRBREG"_s;
-        const TWClass_TableStructure* registerStructure =
-            systemStructures ? systemStructures->TableStructureByDescriptor(registerDescriptor) : nullptr;
-        if (registerStructure)
-            addIncremental(*registerStructure, ObjectTableName(u"LOC_"_s, registerDescriptor), write.Changes,
+        if (const TWClass_TableStructure* listing = registerStructure(type))
+            addIncremental(*listing, ObjectTableName(u"LOC_"_s, registerDescriptor(type)), write.Changes,
                            RegisterLastField, false);
     }
     if (set.CommandSet.Count() > 0) {

@@ -18,6 +18,7 @@
 #include "gui/TBorlexListViewItem.h"
 #include "gui/TDlgSelDesc.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 
@@ -456,6 +457,52 @@ TEST(DataEntry, AnOpenCellIsTakenBeforeTheSave)
     EXPECT_EQ(
         PlainRows(site, u"SELECT INVZBEG FROM BORLEX_LOC_BHSAMPLE ORDER BY INVZBEG"_s).value(0).toDouble(),
         0.5);
+    CloseEditor(driver);
+}
+
+// A value the cell refuses, typed key by key and left with Tab, is told once ("Input control"); the
+// cell keeps the focus with what was typed, and the stored value stays. Tab once more tells it
+// once more; Escape gives the old value back.
+TEST(DataEntry, ARefusedCellLeftWithTabIsToldOnce)
+{
+    TBorlexWindowDriver driver;
+    const TWalkSite site = WalkedBoreholeWithSampleValues(driver, {}, {});
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList depths = PlainRows(site, u"SELECT INVZBEG FROM BORLEX_LOC_BHSAMPLE ORDER BY INVZBEG"_s);
+    TBAS_EDITOR* editor = nullptr;
+    TBorlexCxGrid* grid = SampleGrid(driver, site, editor);
+    ASSERT_NE(grid, nullptr);
+    TBorlexCxTableView* view = grid->ShownView();
+    ASSERT_NE(view, nullptr);
+    const int field = int(grid->Table()->TableStructure()->FieldDefs()->FindFieldIndex(u"INVZBEG"_s));
+    const QString before = grid->Table()->GetRecord(0)->GetValue(field);
+    QLineEdit* cell = OpenCell(driver, *grid, 0, u"INVZBEG"_s);
+    ASSERT_NE(cell, nullptr);
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cell, u"1x"_s);
+    for (int leave = 1; leave <= 2; ++leave) {
+        SCOPED_TRACE("Tab " + std::to_string(leave));
+        QStringList told;
+        driver.OnMessageBox([&told](const QString& text) { told.append(text); });
+        QTest::keyClick(cell, Qt::Key_Tab);
+        driver.Settle();
+        driver.ExpectAllWindowsSeen();
+        EXPECT_TRUE(driver.UnexpectedWindows().isEmpty())
+            << driver.UnexpectedWindows().join(u" | "_s).toStdString();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].contains(LocalizedString(8895).section(u'%', 0, 0))) << told[0].toStdString();
+        EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), cell) << "the cell keeps the focus";
+        EXPECT_EQ(cell->text(), u"1x"_s);
+        EXPECT_EQ(view->FocusedFieldIndex(), field);
+        EXPECT_EQ(grid->Table()->GetRecord(0)->GetValue(field), before);
+    }
+    QTest::keyClick(cell, Qt::Key_Escape);
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(grid->Table()->GetRecord(0)->GetValue(field), before);
+    ClickButton(driver, *editor, TB_Save);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(PlainRows(site, u"SELECT INVZBEG FROM BORLEX_LOC_BHSAMPLE ORDER BY INVZBEG"_s), depths);
     CloseEditor(driver);
 }
 

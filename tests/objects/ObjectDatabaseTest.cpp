@@ -89,6 +89,86 @@ TEST_P(ObjectDatabase, RowsStoredWithDuplicateIdsAreRewrittenWhole)
     EXPECT_EQ(Dump(*Load(access)), expected);
 }
 
+// A loaded object whose tables are all marked changed (every row new) is saved in place of its
+// stored rows: one general-data row with the new values, the other tables and their registers as
+// the object holds them; another object's rows stay. A failure before the commit leaves the
+// stored rows, and the retry writes them once.
+TEST_P(ObjectDatabase, ALoadedObjectMarkedWhollyChangedReplacesItsRows)
+{
+    OPEN_OBJECT_DATABASE(database);
+    TObjectDatabaseAccess access(*database);
+    StoreNewObject(access);
+    {
+        auto eight = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        eight->RUNTIME_InitialisationNewInProject(u"Test"_s, Project, 8, *database->DatabaseOTD(),
+                                                  ObjectType);
+        eight->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Borehole 8"_s, true);
+        SetValues(*eight->TABLES_TableNeeded(u"BHSAMPLE"_s)->AppendObjectRecord(false),
+                  {{2, u"PRJ0010008PRB001"_s}, {3, u"1"_s}});
+        eight->TABLES_SetAllUpdStatus();
+        access.OBJECT_LOCREGCmd(tecmd_insert, *eight);
+        access.OBJECT_SaveData(*eight, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    }
+    const QString seven = u"LOCID = 7"_s;
+    const auto storedName = [&] {
+        return database->GetFieldValueUserSQL(u"SELECT LONGNAME FROM "_s +
+                                              database->WDO_GetPrefixTabName(u"LOC_BHHEAD"_s) + u" WHERE "_s +
+                                              seven);
+    };
+    // The general data alone.
+    {
+        auto head = Load(access, MakeTableTypeSet({1}));
+        head->TABLES_SetAllUpdStatus();
+        head->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Borehole 7 renamed"_s, true);
+        access.OBJECT_SaveData(*head, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+        EXPECT_EQ(RowCount(*database, u"LOC_BHHEAD"_s, seven), 1);
+        EXPECT_EQ(storedName(), u"Borehole 7 renamed"_s);
+        EXPECT_EQ(RowCount(*database, u"LOC_BHLAYER"_s, seven), 3) << "tables not loaded stay";
+    }
+    auto object = Load(access);
+    const QStringList stored = Dump(*object);
+    object->TABLES_SetAllUpdStatus();
+    object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Borehole 7 again"_s, true);
+    object->TABLES_FindTable(u"BHLAYER"_s)->GetRecord(2)->SetValue(3, u"Granite"_s);
+    const QStringList changed = Dump(*object);
+    ASSERT_NE(changed, stored);
+
+    access.SetSaveStepHook([](TObjectSaveStep step, int32_t) {
+        if (step == TObjectSaveStep::IncrementalSet)
+            throw EBorlexError::CreateRes(2017);
+    });
+    EXPECT_THROW(access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags), EBorlexError);
+    EXPECT_EQ(RowCount(*database, u"LOC_BHHEAD"_s, seven), 1);
+    EXPECT_EQ(Dump(*Load(access)), stored);
+
+    access.SetSaveStepHook({});
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    EXPECT_FALSE(access.LastSaveObjectFailed());
+    const struct
+    {
+        const char16_t* Table;
+        int32_t Rows;
+    } rows[] = {{u"LOC_BHHEAD", 1},   {u"LOC_BHLAYER", 3}, {u"LOC_BHSAMPLE", 2},
+                {u"LOC_BHFILTER", 1}, {u"LOC_PRBREG", 2},  {u"LOC_FILREG", 1}};
+    for (const auto& [table, count] : rows)
+        EXPECT_EQ(RowCount(*database, QString::fromUtf16(table), seven), count)
+            << QString::fromUtf16(table).toStdString();
+    EXPECT_EQ(storedName(), u"Borehole 7 again"_s);
+    EXPECT_EQ(Dump(*Load(access)), changed);
+    TObjectLOCRegistry registry;
+    access.OBJECT_ReadLOCREG(Project, 7, registry);
+    EXPECT_EQ(registry.LONGNAME, u"Borehole 7 again"_s);
+    EXPECT_EQ(RowCount(*database, u"LOC_BHHEAD"_s, u"LOCID = 8"_s), 1);
+    EXPECT_EQ(RowCount(*database, u"LOC_PRBREG"_s, u"LOCID = 8"_s), 1);
+
+    // Saved once, the object's rows are its stored rows again: the next change is an update.
+    object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Borehole 7 at last"_s, true);
+    object->GENDATA_FindRecord(u"BHHEAD"_s)->SetRecordState(trst_update);
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    EXPECT_EQ(RowCount(*database, u"LOC_BHHEAD"_s, seven), 1);
+    EXPECT_EQ(Dump(*Load(access)), Dump(*object));
+}
+
 TEST_P(ObjectDatabase, ASaveWithoutChangesTouchesNothing)
 {
     OPEN_OBJECT_DATABASE(database);

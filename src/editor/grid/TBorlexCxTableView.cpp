@@ -2275,9 +2275,13 @@ bool TBorlexCxTableView::ApplyEditValue(TWClass_Record* record, int fieldIndex, 
 
 void TBorlexCxTableView::RefuseEditorValue()
 {
-    if (FLastValidationMessage.isValid() && FLastValidationMessage.elapsed() < 500)
-        return;
+    const TToldRefusal refusal = CurrentRefusal();
     ShowValidationMessage();
+    // The window's own check of the cell in the same step (the run of a button that took the
+    // focus from the editor) finds the refusal told; the next step tells it again.
+    FToldRefusal = refusal;
+    QMetaObject::invokeMethod(
+        FMessageHandler.get(), [this] { FToldRefusal = {}; }, Qt::QueuedConnection);
 }
 
 bool TBorlexCxTableView::EditorValidate(const QString& editorText)
@@ -2285,6 +2289,8 @@ bool TBorlexCxTableView::EditorValidate(const QString& editorText)
     TWClass_Record* record = FocusedBorlexRecord();
     if (!record || FFocusedFieldIndex < 0)
         return true;
+    // The user leaves the cell again: a refusal is told again.
+    FToldRefusal = {};
     if (!ApplyEditValue(record, FFocusedFieldIndex, editorText)) {
         RefuseEditorValue();
         return false;
@@ -2351,6 +2357,9 @@ bool TBorlexCxTableView::ValidateFocusedCell(int options)
 
 bool TBorlexCxTableView::ValidateFocusedCellReport(int options)
 {
+    // The user asked for the check (F3): its answer is told whatever was told before.
+    if (options & 1)
+        FToldRefusal = {};
     if (!ValidateFocusedCell(options)) {
         FocusInvalidCell(static_cast<TWClass_Record*>(dynamic_cast<TWClass_Record*>(FValidInfo.InvalidClass)),
                          FValidInfo.InFieldIndex);
@@ -2465,11 +2474,24 @@ void TBorlexCxTableView::FocusLastInvalidCell()
 void TBorlexCxTableView::ShowInputError()
 {
     FocusLastInvalidCell();
-    RefuseEditorValue();
+}
+
+TBorlexCxTableView::TToldRefusal TBorlexCxTableView::CurrentRefusal() const
+{
+    TToldRefusal refusal;
+    refusal.Told = true;
+    refusal.Record = FocusedBorlexRecord();
+    refusal.FieldIndex = FFocusedFieldIndex;
+    refusal.Message = FValidInfo.ErrorMessage;
+    if (FGrid.UI().EditorOpen())
+        refusal.EditorText = FGrid.UI().EditorText();
+    return refusal;
 }
 
 void TBorlexCxTableView::ShowValidationMessage()
 {
+    if (FToldRefusal.Told && CurrentRefusal() == FToldRefusal)
+        return;
     if (FValidInfo.InLayerValidType != TTW_ValidLayerType::rt_standard) {
         IBorlexDictionaryInputUI::Current().ShowSEP3InputCheck(FValidInfo);
     } else if (!FValidInfo.ErrorMessage.isEmpty()) {
@@ -2483,7 +2505,6 @@ void TBorlexCxTableView::ShowValidationMessage()
             MessageDialogText(FValidInfo.ErrorMessage, LocalizedString(1635), {mbOK}, mbOK, type);
         }
     }
-    FLastValidationMessage.start();
 }
 
 void TBorlexCxTableView::SetColumnEditorKind(int fieldIndex, TBorlexCxEditorKind kind)

@@ -7,7 +7,6 @@
 #include "schema/fields/TVAL_Types.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QPoint>
 #include <QRect>
 #include <QSet>
@@ -336,7 +335,8 @@ public:
     void FocusInvalidCell(TWClass_Record* record, int fieldIndex);
     void FocusLastInvalidCell();
     void ShowValidationMessage();
-    // The cell of the last failed check focused and its message shown (unless shown just now).
+    // The cell of the last failed check focused and its message shown (not again when the commit
+    // of the cell's editor told it in the same step).
     void ShowInputError();
     TTW_ValidInfo& ValidInfo() { return FValidInfo; }
     // The grid date conversion of a typed text: false when it is no date.
@@ -456,7 +456,21 @@ private:
     bool FEditModified = false;
     std::unique_ptr<TWClass_Record> FEditSnapshot;
     TTW_ValidInfo FValidInfo;
-    QElapsedTimer FLastValidationMessage;
+    // The refusal the commit of the cell's editor told, until the events of that step are handled:
+    // a report of the same refusal of the same text in the same cell meanwhile (the window's own
+    // check of the cell the commit refused a moment ago) only focuses the cell. Every commit starts
+    // anew, so that each time the user leaves the cell a refusal is told once.
+    struct TToldRefusal
+    {
+        bool Told = false;
+        const TWClass_Record* Record = nullptr;
+        int FieldIndex = -1;
+        QString Message;
+        QString EditorText;
+        bool operator==(const TToldRefusal& other) const = default;
+    };
+    TToldRefusal FToldRefusal;
+    TToldRefusal CurrentRefusal() const;
     std::unique_ptr<TMessageHandler> FMessageHandler;
     std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
     bool InBuildColumns = false;

@@ -131,6 +131,7 @@ void TWClass_TableData::InitRuntimeFields()
     RecordIDs_Clear();
     DuplRecIDsLoaded = false;
     WasUpdateC = false;
+    AllRecordsNewInserted = false;
     FFreeRecordID = {};
     FStateMarks.clear();
     FStateMarksHold = false;
@@ -143,6 +144,7 @@ void TWClass_TableData::AssignRuntime(const TW_Borlex* source)
         return;
     const auto* data = static_cast<const TWClass_TableData*>(source);
     DuplRecIDsLoaded = data->DuplRecIDsLoaded;
+    AllRecordsNewInserted = data->AllRecordsNewInserted;
     FFreeRecordID = {};
     FLoadedIDs = data->FLoadedIDs;
     FListedIDs = {};

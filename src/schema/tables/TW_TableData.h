@@ -75,6 +75,10 @@ class TWClass_TableData : public TW_Borlex
     bool DuplRecIDsLoaded = false;
     // The rows were changed and must be written.
     bool WasUpdateC = false;
+    // Every row was marked new (RecordIDs_SetAllRecordsAsNewInserted), whatever was stored: a save
+    // writes the rows in place of the object's stored rows of the table. Cleared with the update
+    // flags.
+    bool AllRecordsNewInserted = false;
 
     // --- Rows ---
     qsizetype RecordCount() const { return Count(); }

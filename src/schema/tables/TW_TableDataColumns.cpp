@@ -152,6 +152,7 @@ bool TWClass_TableData::ListedIDsHold() const
 
 void TWClass_TableData::RecordIDs_Create()
 {
+    AllRecordsNewInserted = false;
     if (ListedIDsHold())
         return;
     FListedIDs = {};
@@ -310,6 +311,7 @@ void TWClass_TableData::RecordIDs_SetAllRecordsAsNewInserted()
     WorkAllRecords([](TWClass_Record* record) { record->SetRecordState(trst_update); });
     WasUpdateC = true;
     RecordIDs_Clear();
+    AllRecordsNewInserted = true;
 }
 
 void TWClass_TableData::RecordIDs_ToValues(qsizetype fieldIndex)
@@ -321,6 +323,7 @@ void TWClass_TableData::RecordIDs_ToValues(qsizetype fieldIndex)
 
 void TWClass_TableData::ResetUpdateFlags()
 {
+    AllRecordsNewInserted = false;
     if (FStateMarksHold) {
         for (TWClass_Record* record : MarkedRecords())
             record->SetRecordState(trst_read);

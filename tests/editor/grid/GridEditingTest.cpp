@@ -294,6 +294,7 @@ TEST(GridValidation, LettersInADateCell)
     fix.View().SetFocusedFieldIndex(2);
     fix.UI.EditorIsOpen = true;
     TMessageDialogRecorder dialogs;
+    fix.UI.Editor = u"abc"_s;
     EXPECT_FALSE(fix.View().EditorValidate(u"abc"_s));
     ASSERT_EQ(dialogs.Requests.size(), 1u);
     const QString text = OneLine(dialogs.Requests[0].Text);
@@ -304,9 +305,23 @@ TEST(GridValidation, LettersInADateCell)
     EXPECT_EQ(dialogs.Requests[0].PosType, ewpt_TopLeft) << "beside the open editor";
     EXPECT_EQ(dialogs.Requests[0].Point, QPoint(105, 205));
     EXPECT_TRUE(fix.Table->GetRecord(0)->GetValue(2).isEmpty());
-    // A second refusal within 500 ms shows nothing more.
-    EXPECT_FALSE(fix.View().EditorValidate(u"xyz"_s));
+    // The window's own check of the cell it refused tells nothing more; the cell is focused.
+    fix.View().SetFocusedFieldIndex(0);
+    fix.View().ShowInputError();
     EXPECT_EQ(dialogs.Requests.size(), 1u);
+    EXPECT_EQ(fix.View().FocusedFieldIndex(), 2);
+    // Every leave of the cell tells its refusal once.
+    fix.UI.Editor = u"xyz"_s;
+    EXPECT_FALSE(fix.View().EditorValidate(u"xyz"_s));
+    EXPECT_EQ(dialogs.Requests.size(), 2u);
+    EXPECT_FALSE(fix.View().EditorValidate(u"xyz"_s));
+    EXPECT_EQ(dialogs.Requests.size(), 3u);
+    fix.View().ShowInputError();
+    EXPECT_EQ(dialogs.Requests.size(), 3u);
+    // A later step (the user's next click) tells it again.
+    QCoreApplication::processEvents();
+    fix.View().ShowInputError();
+    EXPECT_EQ(dialogs.Requests.size(), 4u);
     EXPECT_TRUE(fix.View().EditorValidate(u"03.04.2021"_s));
     EXPECT_EQ(fix.Table->GetRecord(0)->GetValue(2), u"03.04.2021"_s);
     EXPECT_TRUE(fix.View().BorlexCxDataSource()->SkipNextSetValue);

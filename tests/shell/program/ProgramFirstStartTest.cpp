@@ -1,5 +1,6 @@
 // The first start as a user meets it: the program-data folder is installed completely or not at
 // all, an unfinished one is repaired by the next start, and "-af" installs into the folder it names.
+#include "../../automationserver/update/UpdateTestFiles.h"
 #include "BorlexTestSupport.h"
 #include "TBorlexWindowDriver.h"
 
@@ -328,6 +329,40 @@ TEST(ProgramFirstStart, ALaterStartBringsBackARemovedDefaultLayoutAndNamesADamag
     driver.Start();
     driver.Stop();
     EXPECT_EQ(ReadFileBytes(list), resourceBytes(u"BRLXDEF.WLL"_s));
+}
+
+// An update list that does not read (bytes of another kind, a list cut short) is told once in the
+// error dialog; the start goes on to its end and the file stays as it is.
+TEST(ProgramFirstStart, ADamagedUpdateListIsToldOnceAndTheStartGoesOn)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    driver.Stop();
+    const QString list = driver.ProgramDataFolder() + u"builds.wol"_s;
+    const QByteArray whole = UpdateTestFiles::ServerList(u"B1000000"_s, 46000.5, {u"BIN\\borlex.exe"_s});
+    const struct
+    {
+        const char* What;
+        QByteArray Bytes;
+    } cases[] = {{"bytes of another kind", "BORLEX-UPDATES is all this file holds"},
+                 {"a list cut short", whole.left(whole.size() / 2)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        WriteFileBytes(list, c.Bytes);
+        QStringList lines;
+        driver.OnErrorDialog([&lines](const QStringList& shown) { lines = shown; });
+        const TBorlexOM& window = driver.Start();
+        driver.Settle();
+        driver.ExpectAllWindowsSeen();
+        EXPECT_TRUE(driver.UnexpectedWindows().isEmpty()) << "told once";
+        EXPECT_EQ(window.StartupError(), QString());
+        EXPECT_TRUE(BorlexProgramFlags().StartupComplete);
+        EXPECT_TRUE(lines.join(u' ').contains(QDir::toNativeSeparators(list)) ||
+                    lines.join(u' ').contains(list))
+            << lines.join(u" | "_s).toStdString();
+        driver.Stop();
+        EXPECT_EQ(ReadFileBytes(list), c.Bytes) << "the damaged file is left as it is";
+    }
 }
 
 // A removed default file in a system library folder the user may not write: the start stops with

@@ -1,8 +1,8 @@
 // The AGS export from the click in the real main window: the query node of a project whose object
 // type has a ground-description table, "Publish and export" pressed, "AGS export" chosen. The
 // definition typed key by key is kept in the settings file; the TRAN grid shows with "4.0" only
-// and takes no second record; a refused TRAN cell stops the run before any dialog; a cancelled
-// save dialog runs nothing; a run writes the file whose groups python3 reads.
+// and takes no second record; a refused TRAN cell is told once and stops the run before any
+// dialog; a cancelled save dialog runs nothing; a run writes the file whose groups python3 reads.
 #include "../../AGSExportSupport.h"
 #include "../publish/PublishWalkSteps.h"
 #include "DatabaseTestServers.h"
@@ -143,13 +143,14 @@ TEST_P(AGSExportWalk, TheQueryNodeOfADescribedTypeWritesItsAGSFileFromTheClick)
         page->Grid()->setFocus();
         QTest::keyClick(page->Grid(), 'b');
         QTest::keyClicks(QApplication::focusWidget(), u"ad"_s);
-        // The refusal is told when the button takes the focus from the editor and again when
-        // the run focuses the cell.
+        // The refusal is told once, when the button takes the focus from the editor; the run
+        // then only focuses the cell (a second box would come to no handler and fail).
         QStringList refusals;
         driver.OnMessageBox([&refusals](const QString& text) { refusals.append(text); });
-        driver.OnMessageBox([&refusals](const QString& text) { refusals.append(text); });
         driver.Click(window.ButtonExecute());
-        ASSERT_EQ(refusals.size(), 2);
+        EXPECT_TRUE(driver.UnexpectedWindows().isEmpty())
+            << driver.UnexpectedWindows().join(u" | "_s).toStdString();
+        ASSERT_EQ(refusals.size(), 1);
         for (const QString& refusal : refusals)
             EXPECT_TRUE(refusal.contains(u"TRAN_PROD"_s) && refusal.contains(u"bad"_s)) << refusal.toStdString();
         EXPECT_TRUE(method->Cancel);
