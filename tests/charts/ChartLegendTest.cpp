@@ -491,7 +491,7 @@ TEST(ChartStack, PercentStacksAreShareOfTheStepsLargestValueAndBarStacksStandSid
     }
 }
 
-TEST(ChartStack, StackedAreasNeedTwoTimeSteps)
+TEST(ChartStack, StackedAreasNeedTwoTimeStepsAndRunToTheirFullHeight)
 {
     TStack stack(wdtsStackTrend);
     stack.Step(0.25, {0.2, 0.3, 0.1});
@@ -506,6 +506,10 @@ TEST(ChartStack, StackedAreasNeedTwoTimeSteps)
     const QStringList corners{point(0.25, 0.2), point(0.25, 0.5), point(0.75, 0.4), point(0.75, 0.9)};
     EXPECT_EQ(polygons.at(2), u"Polygon "_s + corners.join(u' '));
     EXPECT_EQ(polygons.at(3).count(u','), 8);
+    // The top band's total of 1.5 lies above the axis maximum; unlike bars, the area keeps that
+    // corner instead of being cut at the chart top.
+    const QStringList top{point(0.25, 0.5), point(0.25, 0.6), point(0.75, 0.9), point(0.75, 1.5)};
+    EXPECT_EQ(polygons.at(4), u"Polygon "_s + top.join(u' '));
 }
 
 // A regression's curve result with both bands draws the high and the low band as curves through

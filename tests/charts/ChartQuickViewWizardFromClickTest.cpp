@@ -209,3 +209,15 @@ TEST_F(ChartQuickViewWizardFromClick, TheAssistantReachesTheChartOnRefreshAndOKK
     EXPECT_EQ(storedLimit->Line()->Width(), 0);
     ASSERT_EQ(stored->QVClasses()->Count(), 1);
 }
+
+// Without the special function the same layout's chart does not take the assistant: the quick view
+// holds no selector for it, although the layout's quick-view settings name it.
+TEST_F(ChartQuickViewWizardFromClick, WithoutTheSpecialFunctionTheAssistantIsNotOffered)
+{
+    Plenk.reset();
+    TGRF_MAIN& window = ShowLayout();
+    TWClass_Graphic* graphic = window.CurrentQVLayout()->WGraphic();
+    ASSERT_NE(graphic, nullptr);
+    ASSERT_EQ(graphic->QVClasses()->Count(), 1);
+    EXPECT_EQ(graphic->QVLiveSelectors()->Count(), 0);
+}
