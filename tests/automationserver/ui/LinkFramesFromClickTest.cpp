@@ -85,37 +85,57 @@ namespace LinkFramesFromClickDetail {
 const TWRect TextPlace{400, 400, 1600, 700};
 const TWRect PicturePlace{400, 1200, 1400, 2000};
 
+// A graphic with its portal functions on and the layer "Layer 1" current, whose number is given.
+std::unique_ptr<TWClass_Graphic> PortalGraphic(uint8_t& layer)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig)->SetEnablePortalFunctions(true);
+    TWClass_Layers* layers = graphic->Layers();
+    if (!layers->FindLayer(u"Layer 1"_s))
+        layers->AddNewLayer(u"Layer 1"_s);
+    layer = layers->FindLayer(u"Layer 1"_s)->Number();
+    graphic->GraphicLayers()->SetActLayer(layer);
+    return graphic;
+}
+
+// An element of the class placed on the layer among the objects.
+template <class T> T* PlaceElement(TWClass_GraphicObjects& objects, const TWRect& place, uint8_t layer)
+{
+    auto* element = objects.AddClassToCollection<T>();
+    element->SetElementPosition(place);
+    element->Basic()->SetLayer(layer);
+    element->SetExtention();
+    return element;
+}
+
+// A macro text showing the name, with a first conditional link of that name, type and condition.
+TWClass_WLConditionLink* AddLinkedText(TWClass_GraphicObjects& objects, const TWRect& place, uint8_t layer,
+                                       const QString& name, Tcltype type, const QString& condition)
+{
+    auto* text = PlaceElement<TWClass_DrawVarText>(objects, place, layer);
+    text->TextParams()->SetText(u"$NAME$"_s);
+    TWClass_WLConditionLink* link = text->GetConditionLinks()->AddConditionLink();
+    link->SetConditionLinkName(name);
+    link->SetConditionLinkType(type);
+    link->SetCondition(condition);
+    return link;
+}
+
 // A layout with its portal functions on, a macro text whose one link is a data-set condition
 // leading to a portal page with one quick-view value (class 5), and a picture with one link.
 QString SavedLinkLayout(const QString& file)
 {
-    auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    uint8_t layer = 0;
+    auto layout = PortalGraphic(layer);
     layout->SetIsLayout(true);
     layout->SetDescription(u"Links"_s);
-    layout->ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig)->SetEnablePortalFunctions(true);
-    TWClass_Layers* layers = layout->Layers();
-    if (!layers->FindLayer(u"Layer 1"_s))
-        layers->AddNewLayer(u"Layer 1"_s);
-    const uint8_t layer = layers->FindLayer(u"Layer 1"_s)->Number();
-    layout->GraphicLayers()->SetActLayer(layer);
-
-    auto* text = layout->GraphicObjects()->AddClassToCollection<TWClass_DrawVarText>();
-    text->TextParams()->SetText(u"$NAME$"_s);
-    text->SetElementPosition(TextPlace);
-    text->Basic()->SetLayer(layer);
-    text->SetExtention();
-    TWClass_WLConditionLink* condition = text->GetConditionLinks()->AddConditionLink();
-    condition->SetConditionLinkName(u"Site"_s);
-    condition->SetConditionLinkType(Tcltype::tcl_recordcondition);
-    condition->SetCondition(u"[DEPTH] > 10"_s);
+    TWClass_WLConditionLink* condition = AddLinkedText(*layout->GraphicObjects(), TextPlace, layer, u"Site"_s,
+                                                       Tcltype::tcl_recordcondition, u"[DEPTH] > 10"_s);
     condition->WLLink()->SetLinkType(glinkt_GetPortalPage);
     condition->WLLink()->LinkGetPortalPageNeeded()->QLSettings()->AddItem()->SetQVClassID(5);
     condition->WLLink()->LinkGetPortalPageNeeded()->Queries()->AddItem();
 
-    auto* picture = layout->GraphicObjects()->AddClassToCollection<TWClass_DrawPicture>();
-    picture->SetElementPosition(PicturePlace);
-    picture->Basic()->SetLayer(layer);
-    picture->SetExtention();
+    auto* picture = PlaceElement<TWClass_DrawPicture>(*layout->GraphicObjects(), PicturePlace, layer);
     picture->Picture()->WLPortalLink()->WLConditionLinks()->AddConditionLink()->SetConditionLinkName(u"Photo"_s);
     layout->SetGRLPagesC();
     layout->SaveToFile(file);
@@ -451,17 +471,9 @@ const TWRect FramedTextPlace{500, 500, 1700, 800};
 // portal page with an object id, a query parameter and a quick-view value's parameter.
 QString SavedFramedLinkGraphic(const QString& file, int32_t locationID)
 {
-    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
-    graphic->ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig)->SetEnablePortalFunctions(true);
-    TWClass_Layers* layers = graphic->Layers();
-    if (!layers->FindLayer(u"Layer 1"_s))
-        layers->AddNewLayer(u"Layer 1"_s);
-    const uint8_t layer = layers->FindLayer(u"Layer 1"_s)->Number();
-    graphic->GraphicLayers()->SetActLayer(layer);
-    auto* frame = graphic->GraphicObjects()->AddClassToCollection<TWClass_SObjectFrame>();
-    frame->SetElementPosition(FramePlace);
-    frame->Basic()->SetLayer(layer);
-    frame->SetExtention();
+    uint8_t layer = 0;
+    auto graphic = PortalGraphic(layer);
+    auto* frame = PlaceElement<TWClass_SObjectFrame>(*graphic->GraphicObjects(), FramePlace, layer);
     TWClass_SObjectFrameParams* params = frame->FrameParams();
     params->SetConnectionType(WLSCon_Link);
     params->ProjectParams()->SetPrjID(u"PIT007"_s);
@@ -469,20 +481,16 @@ QString SavedFramedLinkGraphic(const QString& file, int32_t locationID)
     params->ProjectParams()->SetPrjDatabaseName(u"Site A"_s);
     params->SetLocationID(static_cast<int16_t>(locationID));
 
-    auto* text = frame->Children()->AddClassToCollection<TWClass_DrawVarText>();
-    text->TextParams()->SetText(u"$NAME$"_s);
-    text->SetElementPosition(FramedTextPlace);
-    text->Basic()->SetLayer(layer);
-    text->SetExtention();
-    TWClass_WLConditionLink* onCell = text->GetConditionLinks()->AddConditionLink();
-    onCell->SetConditionLinkName(u"Cell"_s);
-    onCell->SetConditionLinkType(Tcltype::tcl_resultcondition);
-    onCell->SetCondition(u"%CELLTEXT% = 'A'"_s);
+    TWClass_WLConditionLink* onCell = AddLinkedText(*frame->Children(), FramedTextPlace, layer, u"Cell"_s,
+                                                    Tcltype::tcl_resultcondition, u"%CELLTEXT% = 'A'"_s);
     onCell->SetCellTextFormat(0);
     onCell->WLLink()->SetLinkType(glinkt_GoToURL);
     onCell->WLLink()->SetHREFMacro(u"<a href=\"$BORLEXHREF$\">"_s);
     onCell->WLLink()->LinkGoToURL()->SetURLMacro(u"https://example.invalid/$NAME$"_s);
-    TWClass_WLConditionLink* onRecord = text->GetConditionLinks()->AddConditionLink();
+    // The second entry of the same list.
+    TWClass_WLConditionLink* onRecord =
+        static_cast<TWClass_WLConditionLinks*>(onCell->GetParentClass(TWClass_WLConditionLinks::StaticClass()))
+            ->AddConditionLink();
     onRecord->SetConditionLinkName(u"Record"_s);
     onRecord->SetConditionLinkType(Tcltype::tcl_recordcondition);
     onRecord->SetCondition(u"[DEPTH] > 10"_s);
