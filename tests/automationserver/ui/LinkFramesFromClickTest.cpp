@@ -623,20 +623,18 @@ TEST_F(LinkFieldTreesFromClick, EachPartOfALinkOffersTheFieldsOfItsElement)
             ADD_FAILURE() << "no page shows the field " << name.toStdString();
         };
     };
+    // Entering the condition field opens its editor.
+    const auto enterCondition = [&] {
+        auto* page = VisiblePage<TWFRM_WLConditionLink>(steps);
+        ASSERT_NE(page, nullptr);
+        QTest::mouseClick(page->MemCondition()->viewport(), Qt::LeftButton);
+    };
     const std::vector<Case> cases{
         {"condition on the cell", onCell,
-         [&] {
-             auto* page = VisiblePage<TWFRM_WLConditionLink>(steps);
-             ASSERT_NE(page, nullptr);
-             QTest::mouseClick(page->MemCondition()->viewport(), Qt::LeftButton);
-         },
+         enterCondition,
          [&] { return onCell->Condition(); }},
         {"condition on the data set", onRecord,
-         [&] {
-             auto* page = VisiblePage<TWFRM_WLConditionLink>(steps);
-             ASSERT_NE(page, nullptr);
-             QTest::mouseClick(page->MemCondition()->viewport(), Qt::LeftButton);
-         },
+         enterCondition,
          [&] { return onRecord->Condition(); }},
         {"link", onCell->WLLink(),
          [&] {
