@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/model/TW_Borlex.h"
+#include "automation/links/TW_WLLinkPart.h"
 #include "foundation/text/TBorlexFieldType.h"
 
 #include <cstdint>
@@ -18,7 +18,7 @@ enum class Tcltype : uint8_t
 
 // One entry of an element's ordered links: a link with the condition under which it is chosen
 // and the font colour the linked text is then drawn in.
-class TWClass_WLConditionLink : public TW_Borlex
+class TWClass_WLConditionLink : public TW_WLLinkPart
 {
     BORLEX_CLASS(TWClass_WLConditionLink)
 
@@ -35,7 +35,6 @@ class TWClass_WLConditionLink : public TW_Borlex
     void InitProperties() override;
     // Its place in the list, ".) " and the name, else the condition's first 15 characters.
     QString GetUserClassName() const override;
-    int32_t ClassChangeMsg() const override { return 203; }
     // Below a map layout the page with a data-set condition only, below a time-line axis or a
     // picture the page of the name only, elsewhere the full page.
     const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;

@@ -24,11 +24,6 @@ QString TWClass_WLGetPortalData::GetUserClassName() const
     return LocalizedString(4613);
 }
 
-TW_Borlex* TWClass_WLGetPortalData::GetFrameInfoHandler()
-{
-    return GetParentGraphicElementar();
-}
-
 TWClass_WLObjectIDs* TWClass_WLGetPortalData::ObjectIDs() const
 {
     return ChildAs<TWClass_WLObjectIDs>(PropObjectIDs);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/model/TW_Borlex.h"
+#include "automation/links/TW_WLLinkPart.h"
 
 #include <QStringList>
 
@@ -17,7 +17,7 @@ enum class TPortalDataFormat : uint8_t
 };
 
 // The target of a link that downloads the data of a portal layout, as CSV or JSON.
-class TWClass_WLGetPortalData : public TW_Borlex
+class TWClass_WLGetPortalData : public TW_WLLinkPart
 {
     BORLEX_CLASS(TWClass_WLGetPortalData)
 
@@ -33,8 +33,6 @@ class TWClass_WLGetPortalData : public TW_Borlex
     void InitProperties() override;
     // "Download data".
     QString GetUserClassName() const override;
-    int32_t ClassChangeMsg() const override { return 203; }
-    TW_Borlex* GetFrameInfoHandler() override;
 
     QString LayoutName() const { return GetPVString(PropLayoutName); }
     void SetLayoutName(const QString& value) { SetPVString(PropLayoutName, value); }

@@ -30,11 +30,6 @@ QString TWClass_WLGetPortalPage::GetUserClassName() const
     return LocalizedString(5917);
 }
 
-TW_Borlex* TWClass_WLGetPortalPage::GetFrameInfoHandler()
-{
-    return GetParentGraphicElementar();
-}
-
 void TWClass_WLGetPortalPage::TreeViewUI_CreateChildNodes()
 {
     if (!HasAsParent(TWWLGetPortalPageDetail::TimeLineAxisClass))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/model/TW_Borlex.h"
+#include "automation/links/TW_WLLinkPart.h"
 
 #include <QStringList>
 
@@ -19,7 +19,7 @@ enum class TPortalPageOption : uint8_t
 
 // The target of a link to a layout of the portal: the layout with the objects, queries and
 // quick-layout settings it is shown for, as a page, its picture alone or a PDF.
-class TWClass_WLGetPortalPage : public TW_Borlex
+class TWClass_WLGetPortalPage : public TW_WLLinkPart
 {
     BORLEX_CLASS(TWClass_WLGetPortalPage)
 
@@ -35,8 +35,6 @@ class TWClass_WLGetPortalPage : public TW_Borlex
     void InitProperties() override;
     // "Go to portal page".
     QString GetUserClassName() const override;
-    int32_t ClassChangeMsg() const override { return 203; }
-    TW_Borlex* GetFrameInfoHandler() override;
     // The object ids only outside a time-line axis (which hands over its own objects).
     void TreeViewUI_CreateChildNodes() override;
 

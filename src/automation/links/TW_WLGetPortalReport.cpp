@@ -28,11 +28,6 @@ QString TWClass_WLGetPortalReport::GetUserClassName() const
     return LocalizedString(5929);
 }
 
-TW_Borlex* TWClass_WLGetPortalReport::GetFrameInfoHandler()
-{
-    return GetParentGraphicElementar();
-}
-
 void TWClass_WLGetPortalReport::TreeViewUI_CreateChildNodes()
 {
     if (!HasAsParent(TWWLGetPortalReportDetail::TimeLineAxisClass))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/model/TW_Borlex.h"
+#include "automation/links/TW_WLLinkPart.h"
 
 #include <cstdint>
 
@@ -9,7 +9,7 @@ class TWClass_WLObjectIDs;
 class TWClass_WLQueries;
 
 // The target of a link to a report of a layout list, with the objects and queries it is made for.
-class TWClass_WLGetPortalReport : public TW_Borlex
+class TWClass_WLGetPortalReport : public TW_WLLinkPart
 {
     BORLEX_CLASS(TWClass_WLGetPortalReport)
 
@@ -25,8 +25,6 @@ class TWClass_WLGetPortalReport : public TW_Borlex
     // "Get portal report".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 266; }
-    int32_t ClassChangeMsg() const override { return 203; }
-    TW_Borlex* GetFrameInfoHandler() override;
     // The object ids only outside a time-line axis (which hands over its own objects).
     void TreeViewUI_CreateChildNodes() override;
 

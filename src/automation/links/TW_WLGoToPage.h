@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/model/TW_Borlex.h"
+#include "automation/links/TW_WLLinkPart.h"
 
 #include <cstdint>
 
@@ -13,7 +13,7 @@ enum class TGoToPageAction : uint8_t
 };
 
 // The target of a link to another page of the same layout.
-class TWClass_WLGoToPage : public TW_Borlex
+class TWClass_WLGoToPage : public TW_WLLinkPart
 {
     BORLEX_CLASS(TWClass_WLGoToPage)
 
@@ -26,7 +26,6 @@ class TWClass_WLGoToPage : public TW_Borlex
     void InitProperties() override;
     // "Change page".
     QString GetUserClassName() const override;
-    int32_t ClassChangeMsg() const override { return 203; }
 
     // A stored value above 3 counts as the last page, as the page frame shows it.
     TGoToPageAction GoToPageAction() const;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "foundation/model/TW_Borlex.h"
+#include "automation/links/TW_WLLinkPart.h"
 
 #include <cstdint>
 
 // The target of a link to an outside address.
-class TWClass_WLGoToURL : public TW_Borlex
+class TWClass_WLGoToURL : public TW_WLLinkPart
 {
     BORLEX_CLASS(TWClass_WLGoToURL)
 
@@ -17,7 +17,6 @@ class TWClass_WLGoToURL : public TW_Borlex
     void InitProperties() override;
     // "Go to website".
     QString GetUserClassName() const override;
-    int32_t ClassChangeMsg() const override { return 203; }
 
     QString URLMacro() const { return GetPVString(PropURLMacro); }
     void SetURLMacro(const QString& value) { SetPVString(PropURLMacro, value); }

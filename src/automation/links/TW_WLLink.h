@@ -1,7 +1,7 @@
 #pragma once
 
+#include "automation/links/TW_WLLinkPart.h"
 #include "foundation/graphics/world/TWL_ValueTypes.h"
-#include "foundation/model/TW_Borlex.h"
 
 #include <QStringList>
 
@@ -28,7 +28,7 @@ class TWClass_WLShowDocument;
 // text. The portal-page, report, document and data children stay as stored (an unused one is an
 // empty object) until one is first written through its ...Needed accessor, so that stored links
 // save back unchanged.
-class TWClass_WLLink : public TW_Borlex
+class TWClass_WLLink : public TW_WLLinkPart
 {
     BORLEX_CLASS(TWClass_WLLink)
 
@@ -47,7 +47,6 @@ class TWClass_WLLink : public TW_Borlex
     void InitProperties() override;
     // "Portal link".
     QString GetUserClassName() const override;
-    int32_t ClassChangeMsg() const override { return 203; }
 
     TWLinkType LinkType() const { return static_cast<TWLinkType>(GetPVByte(PropLinkType)); }
     void SetLinkType(TWLinkType value) { SetPVByte(PropLinkType, static_cast<uint8_t>(value)); }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "foundation/model/TW_Borlex.h"
+#include "automation/links/TW_WLLinkPart.h"
 
 #include <cstdint>
 
 // One object handed to a link's target.
-class TWClass_WLObjectID : public TW_Borlex
+class TWClass_WLObjectID : public TW_WLLinkPart
 {
     BORLEX_CLASS(TWClass_WLObjectID)
 
@@ -17,7 +17,6 @@ class TWClass_WLObjectID : public TW_Borlex
     void InitProperties() override;
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 250; }
-    int32_t ClassChangeMsg() const override { return 203; }
 
     QString ObjectID() const { return GetPVString(PropObjectID); }
     void SetObjectID(const QString& value) { SetPVString(PropObjectID, value); }

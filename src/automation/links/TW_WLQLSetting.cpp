@@ -55,11 +55,6 @@ int32_t TWClass_WLQLSetting::ClassImageIndex() const
     return info.Known ? info.ImageIndex : -1;
 }
 
-TW_Borlex* TWClass_WLQLSetting::GetFrameInfoHandler()
-{
-    return GetParentGraphicElementar();
-}
-
 TWClass_WLQLSettingParams* TWClass_WLQLSetting::QVCParams() const
 {
     return ChildAs<TWClass_WLQLSettingParams>(PropQVCParams);

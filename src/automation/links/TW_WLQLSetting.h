@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/model/TW_Borlex.h"
+#include "automation/links/TW_WLLinkPart.h"
 
 #include <cstdint>
 
@@ -8,7 +8,7 @@ class TWClass_WLQLSettingParams;
 
 // A value handed to one quick-view configuration class of the destination layout, by the
 // class's number, with the class's portal parameters in their order.
-class TWClass_WLQLSetting : public TW_Borlex
+class TWClass_WLQLSetting : public TW_WLLinkPart
 {
     BORLEX_CLASS(TWClass_WLQLSetting)
 
@@ -24,8 +24,6 @@ class TWClass_WLQLSetting : public TW_Borlex
     QString GetUserClassName() const override;
     // The quick-view class's image.
     int32_t ClassImageIndex() const override;
-    int32_t ClassChangeMsg() const override { return 203; }
-    TW_Borlex* GetFrameInfoHandler() override;
 
     uint16_t QVClassID() const { return GetPVWord16(PropQVClassID); }
     void SetQVClassID(uint16_t value) { SetPVWord16(PropQVClassID, value); }

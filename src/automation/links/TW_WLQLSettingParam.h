@@ -1,11 +1,11 @@
 #pragma once
 
-#include "foundation/model/TW_Borlex.h"
+#include "automation/links/TW_WLLinkPart.h"
 
 #include <cstdint>
 
 // One parameter value of a quick-layout setting; written also when empty.
-class TWClass_WLQLSettingParam : public TW_Borlex
+class TWClass_WLQLSettingParam : public TW_WLLinkPart
 {
     BORLEX_CLASS(TWClass_WLQLSettingParam)
 
@@ -19,7 +19,6 @@ class TWClass_WLQLSettingParam : public TW_Borlex
     // "Not used".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 110; }
-    int32_t ClassChangeMsg() const override { return 203; }
 
     QString Param() const { return GetPVString(PropParam); }
     void SetParam(const QString& value) { SetPVString(PropParam, value); }

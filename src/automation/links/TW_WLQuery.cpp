@@ -22,11 +22,6 @@ QString TWClass_WLQuery::GetUserClassName() const
     return QueryName().isEmpty() ? LocalizedString(2384) : QueryName();
 }
 
-TW_Borlex* TWClass_WLQuery::GetFrameInfoHandler()
-{
-    return GetParentGraphicElementar();
-}
-
 TWClass_WLQueryParams* TWClass_WLQuery::QueryParams() const
 {
     return ChildAs<TWClass_WLQueryParams>(PropQueryParams);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/model/TW_Borlex.h"
+#include "automation/links/TW_WLLinkPart.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@
 class TWClass_WLQueryParams;
 
 // A query handed to a link's target, with its parameter values by position.
-class TWClass_WLQuery : public TW_Borlex
+class TWClass_WLQuery : public TW_WLLinkPart
 {
     BORLEX_CLASS(TWClass_WLQuery)
 
@@ -25,9 +25,6 @@ class TWClass_WLQuery : public TW_Borlex
     // The query name, "Query" when empty.
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 90; }
-    int32_t ClassChangeMsg() const override { return 203; }
-    // The element that holds the link, whose tree offers the destination layout's query names.
-    TW_Borlex* GetFrameInfoHandler() override;
 
     QString QueryName() const { return GetPVString(PropQueryName); }
     void SetQueryName(const QString& value) { SetPVString(PropQueryName, value); }

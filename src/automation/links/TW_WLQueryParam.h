@@ -1,11 +1,11 @@
 #pragma once
 
-#include "foundation/model/TW_Borlex.h"
+#include "automation/links/TW_WLLinkPart.h"
 
 #include <cstdint>
 
 // One parameter value of a query handed to a link's target; an empty one is not defined.
-class TWClass_WLQueryParam : public TW_Borlex
+class TWClass_WLQueryParam : public TW_WLLinkPart
 {
     BORLEX_CLASS(TWClass_WLQueryParam)
 
@@ -17,7 +17,6 @@ class TWClass_WLQueryParam : public TW_Borlex
     void InitProperties() override;
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 110; }
-    int32_t ClassChangeMsg() const override { return 203; }
 
     QString Param() const { return GetPVString(PropParam); }
     void SetParam(const QString& value) { SetPVString(PropParam, value); }

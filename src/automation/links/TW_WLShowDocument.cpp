@@ -18,11 +18,6 @@ QString TWClass_WLShowDocument::GetUserClassName() const
     return LocalizedString(2890);
 }
 
-TW_Borlex* TWClass_WLShowDocument::GetFrameInfoHandler()
-{
-    return GetParentGraphicElementar();
-}
-
 TWClass_WLObjectIDs* TWClass_WLShowDocument::ObjectIDs() const
 {
     return ChildAs<TWClass_WLObjectIDs>(PropObjectIDs);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "foundation/model/TW_Borlex.h"
+#include "automation/links/TW_WLLinkPart.h"
 
 #include <cstdint>
 
 class TWClass_WLObjectIDs;
 
 // The target of a link that shows a document of the archive: its parameters and objects.
-class TWClass_WLShowDocument : public TW_Borlex
+class TWClass_WLShowDocument : public TW_WLLinkPart
 {
     BORLEX_CLASS(TWClass_WLShowDocument)
 
@@ -20,8 +20,6 @@ class TWClass_WLShowDocument : public TW_Borlex
     void InitProperties() override;
     // "Show document".
     QString GetUserClassName() const override;
-    int32_t ClassChangeMsg() const override { return 203; }
-    TW_Borlex* GetFrameInfoHandler() override;
 
     QString Params() const { return GetPVString(PropParams); }
     void SetParams(const QString& value) { SetPVString(PropParams, value); }

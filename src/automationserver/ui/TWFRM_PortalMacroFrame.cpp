@@ -3,6 +3,8 @@
 #include "automationserver/ui/PortalFrameControls.h"
 #include "foundation/errors/TW_ApplicationException.h"
 
+#include <QScopedValueRollback>
+
 using namespace Qt::StringLiterals;
 
 TWFRM_PortalMacroFrame::TWFRM_PortalMacroFrame(QWidget* owner) : TW3PropertyFrame(owner) {}
@@ -39,8 +41,9 @@ TBorlexButtonEdit* TWFRM_PortalMacroFrame::AddMacroRow(const TMacroRow& row, int
 void TWFRM_PortalMacroFrame::EditRow(const TMacroRow& row, TBorlexButtonEdit* edit)
 {
     const TW_Borlex* object = GetPropertyClassObject();
-    if (!object || InSetup())
+    if (!object || InSetup() || FEditing)
         return;
+    const QScopedValueRollback editing(FEditing, true);
     const QString caption = row.EditorCaption ? row.EditorCaption(*object) : LocalizedString(row.Caption);
     QString macro = edit->text();
     if (EditPortalMacro(*this, row.Ident, caption, row.FieldsLabel, macro, row.MacroType))

@@ -46,4 +46,7 @@ protected:
 
 private:
     void EditRow(const TMacroRow& row, TBorlexButtonEdit* edit);
+    // A click on the button of a field that opens when entered also enters the field: one
+    // editor at a time.
+    bool FEditing = false;
 };
