@@ -1,7 +1,8 @@
 // What the printed borehole log shows of its data, through the installed layout on a registered
 // database: the additional signs of a layer (humic, stony) in the column and in the legend, a
 // legend of many cells inside the page frame, one decimal separator on the page, a DXF that keeps
-// every text of the PDF, and layers coded after SEP 3 with their translated texts and their fills.
+// every text of the PDF and the fill of every legend box, and layers coded after SEP 3 with their
+// translated texts and their fills.
 
 #include "BoreholeLogProject.h"
 #include "LayerColumnFixture.h"
@@ -255,6 +256,68 @@ TEST_P(BoreholeLogContent, ADxfKeepsEveryTextThePdfShows)
     // The two lines of the title are texts of their own.
     EXPECT_TRUE(entities.contains(u"Borehole log"_s)) << texts.Output.toStdString();
     EXPECT_TRUE(entities.contains(u"Site North"_s)) << texts.Output.toStdString();
+}
+
+// Every box of the legend keeps its fill in the DXF: one solid hatch over the box, in the box's
+// background colour, the boxes of the secondary signs (drawn without the layer's background)
+// among them; a box of a soil adds its sign's pattern over the hatch, inside its outline.
+TEST_P(BoreholeLogContent, ADxfKeepsTheFillOfEveryLegendBox)
+{
+    OPEN_OR_END({ReadFixture(u"B12.tsv"_s)});
+    const std::unique_ptr<TWClass_Graphic> layout = LoadLayoutForObjects(Layout, Result.get());
+    const TWClass_DrawGraphicLegend* legend = OnlyLegend(*layout);
+    ASSERT_NE(legend, nullptr);
+    const QString dxf = FDir.filePath(u"B12.dxf"_s);
+    layout->WriteToDXF(dxf);
+    ASSERT_TRUE(QFile::exists(dxf));
+    EXPECT_TRUE(OutsideToolSucceeded(EzdxfAudit(dxf)));
+    // The boxes as DXF rectangles (y negated), each answered by its hatches' colours and the number
+    // of other entities inside it.
+    const TWClass_LegendItems* items = legend->RuntimeLegendItems();
+    QStringList arguments{dxf};
+    for (qsizetype i = 0; i < items->Count(); ++i) {
+        const TWRect box = Placed(*legend, items->Item(i)->SymbolRect);
+        arguments << u"%1,%2,%3,%4"_s.arg(box.Left).arg(-box.Bottom).arg(box.Right).arg(-box.Top);
+    }
+    const TOutsideToolRun boxes = RunEzdxfPython(
+        u"import sys, ezdxf\n"
+        "from ezdxf import bbox\n"
+        "from ezdxf.disassemble import recursive_decompose\n"
+        "doc = ezdxf.readfile(sys.argv[1])\n"
+        "entities = list(recursive_decompose(doc.modelspace()))\n"
+        "extents = [(e, bbox.extents([e])) for e in entities]\n"
+        "for box in sys.argv[2:]:\n"
+        "    x1, y1, x2, y2 = map(float, box.split(','))\n"
+        "    inside = [(e, b) for e, b in extents if b.has_data and b.extmin.x >= x1 - 1 and\n"
+        "              b.extmax.x <= x2 + 1 and b.extmin.y >= y1 - 1 and b.extmax.y <= y2 + 1]\n"
+        "    covers = lambda b: abs(b.extmin.x - x1) < 1 and abs(b.extmax.x - x2) < 1 and \\\n"
+        "        abs(b.extmin.y - y1) < 1 and abs(b.extmax.y - y2) < 1\n"
+        "    hatches = [e for e, b in inside if e.dxftype() == 'HATCH' and covers(b)]\n"
+        "    others = [e for e, b in inside if e.dxftype() not in ('HATCH', 'MTEXT') and\n"
+        "              not (e.dxftype() == 'LWPOLYLINE' and covers(b))]\n"
+        "    print(' '.join(str(h.dxf.color) for h in hatches) or '-', len(others))\n"_s,
+        arguments);
+    ASSERT_TRUE(OutsideToolSucceeded(boxes));
+    const QStringList answers = boxes.Output.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(answers.size(), items->Count()) << boxes.Output.toStdString();
+    int secondary = 0;
+    for (qsizetype i = 0; i < items->Count(); ++i) {
+        const TWClass_LegendItem* item = items->Item(i);
+        if (item->ItemType() != legit_LayerMainSign && item->ItemType() != legit_LayerSubSign)
+            continue;
+        SCOPED_TRACE(item->Text().toStdString());
+        const QStringList answer = answers[i].split(u' ');
+        ASSERT_EQ(answer.size(), 2) << "one hatch over the box: " << answers[i].toStdString();
+        if (item->ItemType() == legit_LayerSubSign) {
+            ++secondary;
+            // The secondary sign's boxes have no background of a soil: white (colour 7 or 255).
+            EXPECT_TRUE(answer[0] == u"7"_s || answer[0] == u"255"_s) << answer[0].toStdString();
+        } else {
+            EXPECT_GT(answer[1].toInt(), 0) << "the soil's pattern";
+        }
+    }
+    // "g", "s", "u", "t", "h" and "x" of the fixture's layers.
+    EXPECT_EQ(secondary, 6);
 }
 
 // A borehole whose layers are coded after SEP 3 ("Borehole layers (SEP 3)") prints its layer column
