@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -23,41 +24,50 @@ public:
     TBorlexOwnedHook(const TBorlexOwnedHook&) = delete;
     TBorlexOwnedHook& operator=(const TBorlexOwnedHook&) = delete;
 
-    // The one installed and not removed; none.
-    TService* Installed() const { return FInstalled.Service.get(); }
+    // The one Install made and Remove did not remove yet; none.
+    TService* Installed() const { return FInstalled; }
 
     // Installs a new one unless the installed one is current already; one that another stands over
     // stays alive below it.
     TService& Install()
     {
-        if (FInstalled.Service && IsCurrent(FInstalled.Service.get()))
-            return *FInstalled.Service;
-        if (FInstalled.Service)
-            FRetired.push_back(std::move(FInstalled));
-        FInstalled.Service = std::make_unique<TService>();
-        FInstalled.Replaced = THook::Install(FInstalled.Service.get());
-        return *FInstalled.Service;
+        if (FInstalled && IsCurrent(FInstalled))
+            return *FInstalled;
+        if (FInstalled)
+            Retire(*EntryOf(FInstalled), false);
+        FInstalled = &Install(std::make_unique<TService>());
+        return *FInstalled;
     }
 
     // Puts back what the installed one replaced (passing over retired ones) and frees it; while
     // another stands over it, retires it instead.
-    void Remove()
+    void Remove() { Remove(std::exchange(FInstalled, nullptr)); }
+
+    // The same for services of which several may be installed at a time (one of each window).
+    TService& Install(std::unique_ptr<TService> service)
     {
-        if (!FInstalled.Service)
+        TService& installed = *service;
+        FEntries.push_back({std::move(service), THook::Install(&installed), false});
+        return installed;
+    }
+
+    void Remove(const TService* service)
+    {
+        TEntry* entry = EntryOf(service);
+        if (!entry)
             return;
-        if (!IsCurrent(FInstalled.Service.get())) {
-            Release(*FInstalled.Service);
-            FRetired.push_back(std::move(FInstalled));
-            FInstalled = TEntry();
+        if (!IsCurrent(service)) {
+            Retire(*entry, true);
             return;
         }
-        TPointer replaced = FInstalled.Replaced;
+        TPointer replaced = entry->Replaced;
+        std::erase_if(FEntries, [service](const TEntry& each) { return each.Service.get() == service; });
+        // What it replaced may be a retired one that came back; what that one replaced is meant.
         while (TEntry* retired = RetiredOne(replaced)) {
             Release(*retired->Service);
             replaced = retired->Replaced;
         }
         THook::Install(replaced);
-        FInstalled = TEntry();
     }
 
 private:
@@ -65,16 +75,32 @@ private:
     {
         std::unique_ptr<TService> Service;
         TPointer Replaced = nullptr;
+        bool Retired = false;
     };
 
     static bool IsCurrent(const TService* service) { return &THook::Current() == service; }
 
+    TEntry* EntryOf(const TService* service)
+    {
+        for (TEntry& entry : FEntries)
+            if (entry.Service.get() == service)
+                return &entry;
+        return nullptr;
+    }
+
     TEntry* RetiredOne(TPointer service)
     {
-        for (TEntry& retired : FRetired)
-            if (service && retired.Service.get() == service)
-                return &retired;
+        for (TEntry& entry : FEntries)
+            if (entry.Retired && service && entry.Service.get() == service)
+                return &entry;
         return nullptr;
+    }
+
+    void Retire(TEntry& entry, bool release) const
+    {
+        if (release)
+            Release(*entry.Service);
+        entry.Retired = true;
     }
 
     void Release(TService& service) const
@@ -84,6 +110,7 @@ private:
     }
 
     std::function<void(TService&)> FRelease;
-    TEntry FInstalled;
-    std::vector<TEntry> FRetired;
+    TService* FInstalled = nullptr;
+    // Installed and retired ones: retired ones live until the program ends.
+    std::vector<TEntry> FEntries;
 };
