@@ -35,6 +35,8 @@ using namespace ProgramHooksUnderOthersDetail;
 
 TEST(ProgramHooksUnderOthers, TheGraphicArchiveRemovedUnderATestsAnswersWhenPutBack)
 {
+    // From the state without the program's hooks (a test before may have left them).
+    BorlexUi_RemoveHooks();
     IBorlexArchiveDocuments* before = &IBorlexArchiveDocuments::Current();
     BorlexUi_InstallHooks();
     IBorlexArchiveDocuments* program = &IBorlexArchiveDocuments::Current();
@@ -58,6 +60,8 @@ TEST(ProgramHooksUnderOthers, TheGraphicArchiveRemovedUnderATestsAnswersWhenPutB
 
 TEST(ProgramHooksUnderOthers, TheLogArchiveRemovedUnderATestsAnswersWhenPutBack)
 {
+    // From the state without the program's hooks (a test before may have left them).
+    BorlexUi_RemoveHooks();
     IBorlexLogDocuments* before = &IBorlexLogDocuments::Current();
     BorlexUi_InstallHooks();
     IBorlexLogDocuments* program = &IBorlexLogDocuments::Current();
