@@ -6,6 +6,7 @@
 #include "documents/TW_DocumentItems.h"
 #include "documents/TW_DocumentsOfObject.h"
 #include "documents/TW_DocumentsOfObjects.h"
+#include "foundation/hooks/TBorlexOwnedHook.h"
 #include "graphics/elements/base/TADCGraphicADCs.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
@@ -18,16 +19,10 @@
 
 namespace TLogArchiveDocumentsDetail {
 
-std::unique_ptr<TLogArchiveDocuments>& Installed()
+TBorlexOwnedHook<IBorlexLogDocuments, TLogArchiveDocuments>& Owned()
 {
-    static std::unique_ptr<TLogArchiveDocuments> installed;
-    return installed;
-}
-
-IBorlexLogDocuments*& Replaced()
-{
-    static IBorlexLogDocuments* replaced = nullptr;
-    return replaced;
+    static TBorlexOwnedHook<IBorlexLogDocuments, TLogArchiveDocuments> owned;
+    return owned;
 }
 
 } // namespace TLogArchiveDocumentsDetail
@@ -75,21 +70,11 @@ void TLogArchiveDocuments::PrepareImageLogDocuments(const TWClass_GraphicElement
 
 void TLogArchiveDocuments::Install()
 {
-    using namespace TLogArchiveDocumentsDetail;
-    if (Installed())
-        return;
-    Installed() = std::make_unique<TLogArchiveDocuments>();
-    Replaced() = IBorlexLogDocuments::Install(Installed().get());
+    TLogArchiveDocumentsDetail::Owned().Install();
 }
 
 void TLogArchiveDocuments::Remove()
 {
-    using namespace TLogArchiveDocumentsDetail;
-    if (!Installed())
-        return;
-    // A service installed over this one (a test's) stays; this one only puts back what it replaced.
-    if (&IBorlexLogDocuments::Current() == Installed().get())
-        IBorlexLogDocuments::Install(Replaced());
-    Installed().reset();
-    Replaced() = nullptr;
+    // One removed under a test's stays alive for that one to put back.
+    TLogArchiveDocumentsDetail::Owned().Remove();
 }

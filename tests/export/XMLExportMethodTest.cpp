@@ -704,6 +704,46 @@ void SetUpDatabaseTarget(TWClass_PublicationMethodExportXML& method, const QStri
     };
 }
 
+// An import stylesheet stored in ISO-8859-1 that writes its output so: the object it makes
+// reaches the target with the characters of the document, not decoded twice.
+TEST_P(XMLExportMethod, AnImportStylesheetWritingLatin1KeepsTheDocumentsCharacters)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database* sourceDatabase = OpenWithTarget(*setup, BMLSourceFields);
+    if (!sourceDatabase)
+        return;
+    QFile file(FStylesheet);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString stylesheet = QString::fromUtf8(file.readAll());
+    file.close();
+    ASSERT_EQ(stylesheet.count(u"<xsl:output method=\"text\"/>"_s), 1);
+    stylesheet.replace(u"<xsl:output method=\"text\"/>"_s, u"<xsl:output method=\"text\" encoding=\"ISO-8859-1\"/>"_s);
+    stylesheet.prepend(u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"_s);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(stylesheet.toLatin1());
+    file.close();
+
+    TWClass_PublicationMethodExportXML& method = Method(*sourceDatabase);
+    QStringList faults;
+    SetUpDatabaseTarget(method, FStylesheet, faults);
+    TWClass_XML_Node* id = method.CurrentTemplate()->RootNode()->SubNodeByTagName(u"bml:id"_s);
+    ASSERT_NE(id, nullptr);
+    id->TransformItem()->Macro()->SetMacroText(u"$SHORTNAME$-Straße-Müller"_s);
+    method.Run();
+    EXPECT_EQ(faults, QStringList());
+    TPJO_Database& db = *FTarget->WDODatabase();
+    const QList<QStringList> targets = db.WDO_ReadBoundRows(
+        u"SELECT BMLID FROM "_s + db.WDO_SQLTableName(db.WDO_GetPrefixTabName(u"LOC_BMLHEAD"_s)) + u" ORDER BY BMLID"_s, {});
+    ASSERT_EQ(targets.size(), 3);
+    for (int32_t objectID : {1, 2, 3}) {
+        SCOPED_TRACE(objectID);
+        EXPECT_EQ(targets[objectID - 1].value(0), u"B"_s + QString::number(objectID) + u"-Straße-Müller"_s);
+        auto source = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        Access().OBJECT_LoadData(*source, Project, objectID);
+        EXPECT_EQ(source->GENDATA_GetFieldContent(u"BMLID"_s), u"B"_s + QString::number(objectID) + u"-Straße-Müller"_s);
+    }
+}
+
 // A source time stamp that is a date field gets the day of the export, not a date with a time.
 TEST_P(XMLExportMethod, TheWrittenBackExportTimeTakesTheFormatOfTheSourceField)
 {

@@ -10,6 +10,7 @@
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/hooks/TBorlexOwnedHook.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -148,6 +149,15 @@ QAction* AddCommandAction(QMenu* menu, const TGRF_Command& command)
     return action;
 }
 
+// The windows' print dialogs: one freed after a wait may have a newer window's standing over it,
+// which puts it back when that one closes; it then opens its dialogs over the active window.
+TBorlexOwnedHook<IBorlexPrintUI, TWG_SurfacePrintUI>& WindowPrintUIs()
+{
+    static TBorlexOwnedHook<IBorlexPrintUI, TWG_SurfacePrintUI> printUIs(
+        [](TWG_SurfacePrintUI& printUI) { printUI.SetParentWidget(nullptr); });
+    return printUIs;
+}
+
 } // namespace TGRFMainDetail
 
 using namespace TGRFMainDetail;
@@ -184,11 +194,10 @@ void TGRF_MAIN::CheckPropConnection()
 // --- Window ---------------------------------------------------------------------------------------
 
 TGRF_MAIN::TGRF_MAIN(QWidget* parent)
-    : TBorlexMethodForm(parent), FPrintUI(std::make_unique<TWG_SurfacePrintUI>())
+    : TBorlexMethodForm(parent), FPrintUI(&WindowPrintUIs().Install(std::make_unique<TWG_SurfacePrintUI>()))
 {
     setObjectName(u"GRF_MAIN"_s);
     FPrintUI->SetParentWidget(this);
-    FPreviousPrintUI = IBorlexPrintUI::Install(FPrintUI.get());
     FSectionTools.Owner = this;
     FSectionTools.Post = [this](int32_t code, int32_t detail) { PostNotice(code, detail); };
     BuildWindow();
@@ -202,8 +211,7 @@ TGRF_MAIN::~TGRF_MAIN()
     DonePropertyPanel();
     IBorlexSectionTools::Current().Release(FSectionTools);
     delete std::exchange(FPropsPanel, nullptr);
-    if (&IBorlexPrintUI::Current() == FPrintUI.get())
-        IBorlexPrintUI::Install(FPreviousPrintUI);
+    WindowPrintUIs().Remove(FPrintUI);
 }
 
 void TGRF_MAIN::BuildWindow()

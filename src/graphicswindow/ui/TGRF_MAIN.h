@@ -404,8 +404,9 @@ private:
     QAction* FHistoryBreak = nullptr;
     std::vector<std::pair<int32_t, QAction*>> FMenuActions;
     std::vector<std::pair<int32_t, QAction*>> FButtonActions;
-    std::unique_ptr<TWG_SurfacePrintUI> FPrintUI;
-    IBorlexPrintUI* FPreviousPrintUI = nullptr;
+    // Kept by the windows' print dialogs hook (TGRF_MAIN.cpp), beyond this window when another
+    // stands over it.
+    TWG_SurfacePrintUI* FPrintUI = nullptr;
     int32_t FHandledNotices = 0;
     bool FClosingPages = false;
     // --- Commands (edit, view, tools, Extras)

@@ -2,38 +2,25 @@
 
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/hooks/TBorlexOwnedHook.h"
 #include "foundation/util/Ext_Files.h"
 #include "gui/Ext_FileDialogs.h"
 
 #include <QFileInfo>
 
 #include <mutex>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace TDesktopPortalEnvironmentDetail {
 
-std::unique_ptr<TDesktopPortalEnvironment>& Installed()
+// One removed while a request's environment stands over it answers again, without the temporary
+// folder it had, when that one puts it back.
+TBorlexOwnedHook<IBorlexPortalEnvironment, TDesktopPortalEnvironment>& Owned()
 {
-    static std::unique_ptr<TDesktopPortalEnvironment> installed;
-    return installed;
-}
-
-// Removed while another environment stood over them: that one may still put them back, so they
-// live until the program ends.
-std::vector<std::unique_ptr<TDesktopPortalEnvironment>>& Retired()
-{
-    static std::vector<std::unique_ptr<TDesktopPortalEnvironment>> retired;
-    return retired;
-}
-
-const TDesktopPortalEnvironment* RetiredOne(const IBorlexPortalEnvironment* environment)
-{
-    for (const auto& retired : Retired())
-        if (retired.get() == environment)
-            return retired.get();
-    return nullptr;
+    static TBorlexOwnedHook<IBorlexPortalEnvironment, TDesktopPortalEnvironment> owned(
+        [](TDesktopPortalEnvironment& environment) { environment.FreeTemporary(); });
+    return owned;
 }
 
 } // namespace TDesktopPortalEnvironmentDetail
@@ -72,34 +59,11 @@ void TDesktopPortalEnvironment::FreeTemporary() const
 
 void TDesktopPortalEnvironment::Install()
 {
-    using namespace TDesktopPortalEnvironmentDetail;
-    if (Installed() && &IBorlexPortalEnvironment::Current() == Installed().get())
-        return;
-    // One that something else stands over stays alive below it.
-    if (Installed())
-        Retired().push_back(std::move(Installed()));
-    Installed() = std::make_unique<TDesktopPortalEnvironment>();
-    Installed()->FReplaced = IBorlexPortalEnvironment::Install(Installed().get());
+    TDesktopPortalEnvironmentDetail::Owned().Install();
 }
 
 void TDesktopPortalEnvironment::Remove()
 {
-    using namespace TDesktopPortalEnvironmentDetail;
-    if (!Installed())
-        return;
-    if (&IBorlexPortalEnvironment::Current() != Installed().get()) {
-        // The environment over this one puts it back when it ends: it must still answer then.
-        Installed()->FreeTemporary();
-        Retired().push_back(std::move(Installed()));
-        return;
-    }
-    // What this one replaced may be a removed one that came back; what that one replaced is meant.
-    const IBorlexPortalEnvironment* replaced = Installed()->FReplaced;
-    while (const TDesktopPortalEnvironment* retired = RetiredOne(replaced)) {
-        retired->FreeTemporary();
-        replaced = retired->FReplaced;
-    }
-    IBorlexPortalEnvironment::Install(replaced);
     // The session's temporary folder goes with it.
-    Installed().reset();
+    TDesktopPortalEnvironmentDetail::Owned().Remove();
 }

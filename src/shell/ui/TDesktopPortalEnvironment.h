@@ -33,10 +33,10 @@ public:
     // temporary folder, and the next Remove passes over it.
     static void Remove();
 
-private:
+    // Removes the session's temporary folder; the next TempFolder makes a new one.
     void FreeTemporary() const;
 
+private:
     mutable std::mutex FTemporaryLock;
     mutable std::unique_ptr<QTemporaryDir> FTemporary;
-    const IBorlexPortalEnvironment* FReplaced = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "database/model/TW_Databases.h"
 #include "documents/TADC_Types.h"
 #include "documents/TW_DocumentItem.h"
+#include "foundation/hooks/TBorlexOwnedHook.h"
 #include "foundation/text/Ext_Dates.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
@@ -16,16 +17,10 @@
 
 namespace TGraphicArchiveDocumentsDetail {
 
-std::unique_ptr<TGraphicArchiveDocuments>& Installed()
+TBorlexOwnedHook<IBorlexArchiveDocuments, TGraphicArchiveDocuments>& Owned()
 {
-    static std::unique_ptr<TGraphicArchiveDocuments> installed;
-    return installed;
-}
-
-IBorlexArchiveDocuments*& Replaced()
-{
-    static IBorlexArchiveDocuments* replaced = nullptr;
-    return replaced;
+    static TBorlexOwnedHook<IBorlexArchiveDocuments, TGraphicArchiveDocuments> owned;
+    return owned;
 }
 
 } // namespace TGraphicArchiveDocumentsDetail
@@ -91,21 +86,11 @@ bool TGraphicArchiveDocuments::CanAddDocumentType(const QString& databaseName, c
 
 void TGraphicArchiveDocuments::Install()
 {
-    using namespace TGraphicArchiveDocumentsDetail;
-    if (Installed())
-        return;
-    Installed() = std::make_unique<TGraphicArchiveDocuments>();
-    Replaced() = IBorlexArchiveDocuments::Install(Installed().get());
+    TGraphicArchiveDocumentsDetail::Owned().Install();
 }
 
 void TGraphicArchiveDocuments::Remove()
 {
-    using namespace TGraphicArchiveDocumentsDetail;
-    if (!Installed())
-        return;
-    // A service installed over this one (a test's) stays; this one only puts back what it replaced.
-    if (&IBorlexArchiveDocuments::Current() == Installed().get())
-        IBorlexArchiveDocuments::Install(Replaced());
-    Installed().reset();
-    Replaced() = nullptr;
+    // One removed under a test's stays alive for that one to put back.
+    TGraphicArchiveDocumentsDetail::Owned().Remove();
 }
