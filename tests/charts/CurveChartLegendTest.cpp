@@ -169,13 +169,14 @@ TEST(CurveChartLegend, EachPictureTakesTheColourOfItsChartPolygon)
 TEST(CurveChartLegend, ACurveOfAnotherLegendEntryOrWithoutLegendKeepsItsColours)
 {
     const TW_SignRegistriesScope registries;
-    for (const bool useLegend : {true, false}) {
-        SCOPED_TRACE(useLegend);
+    // The chart has one series: entries 0 and 2 name none.
+    const std::pair<bool, uint16_t> cases[] = {{true, 2}, {true, 0}, {false, 1}};
+    for (const auto& [useLegend, entry] : cases) {
+        SCOPED_TRACE(testing::Message() << useLegend << " " << entry);
         TLinkedCurve page;
         TWClass_DataSeqCurveLegend& legend = *page.Curve->Series()->Serie(0)->Graphic()->Curve()->CurveLegend();
         legend.SetUseLegend(useLegend);
-        // The chart has one series: entry 2 names none.
-        legend.SetChartSerie(useLegend ? 2 : 1);
+        legend.SetChartSerie(entry);
         TWO_DeviceContext information(nullptr);
         page.Curve->CreateElementPictures();
         page.Curve->CalcDrawByMaster(information);
