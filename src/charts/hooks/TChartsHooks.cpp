@@ -35,6 +35,11 @@ public:
         auto* element = dynamic_cast<TWClass_DrawWDChart*>(&chart);
         return element && element->CalculateDataSequence();
     }
+    void CalculateLegend(TWClass_GraphicElementar& chart, int32_t serieIndex, TSVO_DataSeqPics& pictures) const override
+    {
+        if (auto* element = dynamic_cast<TWClass_DrawWDChart*>(&chart))
+            element->CalculateLegend(serieIndex, pictures);
+    }
 };
 
 // The ion balance of an analysis record in per cent, as the tab-mode check gives it, and the

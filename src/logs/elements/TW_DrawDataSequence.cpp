@@ -2,6 +2,7 @@
 
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/documents/hooks/IBorlexChartSeries.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/legends/TW_LegendItem.h"
 #include "graphics/elements/legends/TW_LegendItems.h"
@@ -369,8 +370,14 @@ void TWClass_DrawDataSequence::CheckLegendChart(TWClass_DataSeqSerie& serie)
     const TWClass_DataSeqGraphic* graphic = serie.Graphic();
     if (!graphic || !ColourLegendDrawType(graphic->DrawType()))
         return;
-    // A chart calculates the colours of its legend only once chart elements are built; the series
-    // keeps its own colours meanwhile.
+    if (serie.UseChartLegend()) {
+        TWClass_GraphicElementar* target = Link_GetLinkToElementar();
+        TDataSequenceObjectData* first = serie.SeriesData().GetMasterObjectData();
+        const TWClass_DataSeqCurveLegend* legend = graphic->Curve() ? graphic->Curve()->CurveLegend() : nullptr;
+        if (target && target->Basic() && target->Basic()->Ident() == WLOT_DrawWDChart && first && legend)
+            IBorlexChartSeries::Current().CalculateLegend(*target, int32_t(legend->ChartSerie()) - 1,
+                                                          first->SONPics());
+    }
     if (serie.UseSeriesLegend()) {
         const TWClass_LoadedBorlexObject* loaded = DATA_FirstObject();
         if (loaded && loaded->LoadedObject())

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <cstdint>
+
+class TSVO_DataSeqPics;
 class TW_Borlex;
 class TWClass_GraphicElementar;
 class TWClass_GraphicGroup;
@@ -26,6 +29,12 @@ public:
     }
     // The chart calculates its data sequence for the frame's object; true when it did.
     virtual bool CalculateSeries(TWClass_GraphicElementar& /*chart*/) const { return false; }
+    // The chart colours the pictures of a measured curve by the legend of its series (from 0);
+    // the default leaves their colours.
+    virtual void CalculateLegend(TWClass_GraphicElementar& /*chart*/, int32_t /*serieIndex*/,
+                                 TSVO_DataSeqPics& /*pictures*/) const
+    {
+    }
 
     static const IBorlexChartSeries& Current();
     // Makes the hook current (none: the default) and returns the one it replaces.
