@@ -367,13 +367,18 @@ void TWClass_MacroParser::EvaluateDesignProfileParameters(TWClass_BorlexObject& 
         const TProgressSilenceScope silence;
         object.DATASEQ_CheckLoadData();
     }
+    // The tokens of one profile share its table: it is made once for them.
+    QString prepared;
     for (TWClass_MacroParameter* reference : references) {
         reference->SetRecordValueFromValue(QString(), false);
         const QString name = reference->Parameter();
         const qsizetype colon = name.indexOf(u':');
         const QString profile = colon < 0 ? QString() : name.mid(colon + 1);
         if (!profile.isEmpty()) {
-            object.DATASEQ_PrepareDesignProfileTable(profile);
+            if (profile != prepared) {
+                object.DATASEQ_PrepareDesignProfileTable(profile);
+                prepared = profile;
+            }
             const TWClass_Table* table = object.DesignProfile.get();
             const QString head = colon < 0 ? name : name.left(colon);
             const qsizetype underscore = head.indexOf(u'_');

@@ -62,35 +62,44 @@ TWFRM_PlausibilityReport::TWFRM_PlausibilityReport(QWidget* owner) : TW3Property
     FMemoMessage = AddMacroMemo(panel, u"LB3"_s, 5768, u"Memo_Message"_s, u"Btn_Build2"_s,
                                 TWClass_Plausibility::PropMessageMacro, 222, FBtnBuild2);
 
+    // The report reacts to each change: whatever it raises is shown, never leaves the handler.
     connect(FEditName, &QLineEdit::textChanged, this, [this](const QString& text) {
-        TWClass_Plausibility* rule = Rule();
-        if (InSetup() || !rule)
-            return;
-        rule->SetName(text);
-        RefreshClassName();
-        PropertyChange(ChangeName);
+        ApplicationRunGuarded([&] {
+            TWClass_Plausibility* rule = Rule();
+            if (InSetup() || !rule)
+                return;
+            rule->SetName(text);
+            RefreshClassName();
+            PropertyChange(ChangeName);
+        });
     });
     connect(FMemoFormula, &QPlainTextEdit::textChanged, this, [this] {
-        TWClass_Plausibility* rule = Rule();
-        if (InSetup() || !rule)
-            return;
-        rule->SetFormula(FMemoFormula->toPlainText());
-        PropertyChange(ChangeReport);
+        ApplicationRunGuarded([&] {
+            TWClass_Plausibility* rule = Rule();
+            if (InSetup() || !rule)
+                return;
+            rule->SetFormula(FMemoFormula->toPlainText());
+            PropertyChange(ChangeReport);
+        });
     });
     connect(FMemoMessage, &QPlainTextEdit::textChanged, this, [this] {
-        TWClass_Plausibility* rule = Rule();
-        if (InSetup() || !rule)
-            return;
-        rule->SetMessageMacro(FMemoMessage->toPlainText());
-        PropertyChange(ChangeReport);
+        ApplicationRunGuarded([&] {
+            TWClass_Plausibility* rule = Rule();
+            if (InSetup() || !rule)
+                return;
+            rule->SetMessageMacro(FMemoMessage->toPlainText());
+            PropertyChange(ChangeReport);
+        });
     });
     const auto bindMode = [this](TBorlexRadioButton* button, TPlausiMode mode) {
         connect(button, &QRadioButton::toggled, this, [this, mode](bool checked) {
-            TWClass_Plausibility* rule = Rule();
-            if (!checked || InSetup() || !rule)
-                return;
-            rule->SetPlausiMode(mode);
-            PropertyChange(TWFRMPlausibilityReportDetail::ChangeReport);
+            ApplicationRunGuarded([&] {
+                TWClass_Plausibility* rule = Rule();
+                if (!checked || InSetup() || !rule)
+                    return;
+                rule->SetPlausiMode(mode);
+                PropertyChange(TWFRMPlausibilityReportDetail::ChangeReport);
+            });
         });
     };
     bindMode(FRdbPlausible, pm_Plausible);

@@ -26,14 +26,7 @@ QString TWClass_Graphic::GetGraphSourceFolder() const
 
 bool TWClass_Graphic::HasLayoutInLayoutList(const QString& name) const
 {
-    if (name.isEmpty())
-        return false;
     const TW_Borlex* list = QuickViewLayoutList();
-    if (!list || !list->InheritsFrom(TWClass_LayoutList::StaticClass()))
-        return false;
-    const auto* layoutList = static_cast<const TWClass_LayoutList*>(list);
-    for (qsizetype i = 0; i < layoutList->LayoutCount(); ++i)
-        if (const TWClass_Graphic* layout = layoutList->Layout(i); layout && layout->Description() == name)
-            return true;
-    return false;
+    return list && list->InheritsFrom(TWClass_LayoutList::StaticClass()) &&
+           static_cast<const TWClass_LayoutList*>(list)->GetLayoutByName(name);
 }

@@ -294,12 +294,18 @@ TWClass_Graphic* TWClass_LayoutList::GetLayoutByLListID(uint16_t id, bool ifNotF
 
 int32_t TWClass_LayoutList::GetLListIDByName(const QString& name) const
 {
-    for (qsizetype i = 0; i < LayoutCount(); ++i) {
-        const TWClass_Graphic* layout = Layout(i);
-        if (layout && !layout->Description().isEmpty() && layout->Description() == name)
-            return layout->LListID();
-    }
-    return -1;
+    const TWClass_Graphic* layout = GetLayoutByName(name);
+    return layout ? layout->LListID() : -1;
+}
+
+TWClass_Graphic* TWClass_LayoutList::GetLayoutByName(const QString& name) const
+{
+    if (name.isEmpty())
+        return nullptr;
+    for (qsizetype i = 0; i < LayoutCount(); ++i)
+        if (TWClass_Graphic* layout = Layout(i); layout && layout->Description() == name)
+            return layout;
+    return nullptr;
 }
 
 uint16_t TWClass_LayoutList::GetFreeLListID() const

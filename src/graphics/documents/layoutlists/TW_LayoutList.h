@@ -86,6 +86,8 @@ class TWClass_LayoutList : public TW_Borlex
     // The id of the first layout whose (non-empty) description is the name, compared with case;
     // -1 when none.
     int32_t GetLListIDByName(const QString& name) const;
+    // That first layout itself; none.
+    TWClass_Graphic* GetLayoutByName(const QString& name) const;
     uint16_t GetFreeLListID() const;
     // The shared picture of the name, ignoring case; none for an empty name.
     TWClass_LayoutListPicture* GetLayoutListPictureByName(const QString& name) const;

@@ -58,9 +58,7 @@ public:
             return;
         if (const TW_Borlex* list = graphic->GetLayoutList();
             list && list->InheritsFrom(TWClass_LayoutList::StaticClass())) {
-            const auto* layoutList = static_cast<const TWClass_LayoutList*>(list);
-            const int32_t id = layoutList->GetLListIDByName(layoutName);
-            FLayout = id < 0 ? nullptr : layoutList->GetLayoutByLListID(uint16_t(id), false);
+            FLayout = static_cast<const TWClass_LayoutList*>(list)->GetLayoutByName(layoutName);
             return;
         }
         if (graphic->ClassFileName().isEmpty())

@@ -182,11 +182,10 @@ TWLinkType LinkTypeOfPath(const QString& path)
 // none when the graphic is in no such list or the list lacks the name.
 TWClass_Graphic* LayoutListLayoutOfName(const TWClass_Graphic& graphic, const QString& name)
 {
-    if (!graphic.HasLayoutInLayoutList(name))
-        return nullptr;
-    const auto* list = static_cast<const TWClass_LayoutList*>(graphic.GetLayoutList());
-    const int32_t id = list->GetLListIDByName(name);
-    return id < 0 ? nullptr : list->GetLayoutByLListID(uint16_t(id), false);
+    const TW_Borlex* list = graphic.GetLayoutList();
+    return list && list->InheritsFrom(TWClass_LayoutList::StaticClass())
+               ? static_cast<const TWClass_LayoutList*>(list)->GetLayoutByName(name)
+               : nullptr;
 }
 
 // The value of the first query line of the name (ignoring case); empty.
