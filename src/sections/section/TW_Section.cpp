@@ -63,6 +63,9 @@
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "logdata/TW_ScaleParams.h"
 #include "logs/elements/TW_DrawDataSequence.h"
+#include "logs/elements/TW_DrawDepthScale.h"
+#include "logs/params/TW_DepthScale.h"
+#include "logs/params/TW_DepthScaleAxis.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_LoadedBorlexObjects.h"
 #include "objects/TW_BorlexObject.h"
@@ -1896,6 +1899,10 @@ void TWClass_Section::PlaceObjectFrame(TWClass_SectionObject& object)
         case KindSymbol:
             element->SetElementPosition(x, y, scene->UserWide(), scene->UserHeight());
             break;
+        case KindDepthScale:
+            FitDepthScaleToSection(*scene, *element);
+            element->SetElementPosition(x, y, w, tall);
+            break;
         default:
             element->SetElementPosition(x, y, w, tall);
             break;
@@ -1928,6 +1935,20 @@ void TWClass_Section::PlaceObjectFrame(TWClass_SectionObject& object)
             kind == KindDataSequence || kind == KindSymbol || kind == KindChart || kind == KindReport)
             FMinElementY = std::min(FMinElementY, basic->YPos());
     }
+}
+
+// A depth scale of the section's height labels the elevations from the highest ground level down
+// to the deepest bottom of all objects, the same range beside every object.
+void TWClass_Section::FitDepthScaleToSection(TWClass_SectionScene& scene,
+                                             TWClass_GraphicElementar& element) const
+{
+    auto* sceneScale = dynamic_cast<TWClass_DepthScale*>(scene.SceneObject());
+    if (!sceneScale || !sceneScale->Axis() || !sceneScale->Axis()->CrossSectionHeight())
+        return;
+    sceneScale->Axis()->CheckCrossSectionHeight(MinElevation, MaxElevation);
+    if (auto* depthScale = dynamic_cast<TWClass_DrawDepthScale*>(&element))
+        if (TWClass_DepthScale* own = depthScale->DrawParam(); own && own->Axis())
+            own->Axis()->CheckCrossSectionHeight(MinElevation, MaxElevation);
 }
 
 // The frame starts as wide as the page so that its elements have room while they are laid out;
