@@ -291,6 +291,8 @@ private:
     // A depth scale that follows the section's height gets the elevation range, in its scene
     // object and in the element.
     void FitDepthScaleToSection(TWClass_SectionScene& scene, TWClass_GraphicElementar& element) const;
+    // The section-wide elements' rectangles into the paper size the section needs.
+    void CountSectionWideElements();
     // The frames spanned again after the section-wide elements moved within them.
     void FitFramesToSectionWideElements();
     // The scene ids of scenes that are gone leave the objects.
