@@ -15,14 +15,20 @@
 #include "graphics/elements/legends/TW_LegendItems.h"
 #include "graphics/elements/lines/TW_DrawPolyLine.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
+#include "logdata/TW_ScaleParams.h"
+#include "logs/elements/TLogDepthTicks.h"
 #include "logs/elements/TLogElementKindsHook.h"
 #include "logs/elements/TW_DrawDataSequence.h"
+#include "logs/elements/TW_DrawDepthScale.h"
 #include "logs/elements/TW_DrawGraphicLegend.h"
+#include "logs/elements/TW_DrawLog.h"
 #include "logs/params/TW_DataSeq.h"
 #include "logs/params/TW_DataSeqGraphic.h"
 #include "logs/params/TW_DataSeqParam.h"
 #include "logs/params/TW_DataSeqSerie.h"
 #include "logs/params/TW_DataSeqSeries.h"
+#include "logs/params/TW_DepthScale.h"
+#include "logs/params/TW_DepthScaleAxis.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportDataSource.h"
 #include "reports/definition/TW_ReportParams.h"
@@ -36,6 +42,8 @@
 #include "sections/section/TW_SectionScenes.h"
 
 #include <QImage>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -65,9 +73,10 @@ struct TProgramLogKinds
 };
 
 // S1 and S2 with the layers, samples and cone resistance qc of the log fixture B1 (S2's qc
-// halved), on the line from S1 to S2 at 1:400; besides the default scenes a data sequence of qc
-// 30 mm right of each object and a report of the samples' names 45 mm left of it, and a hidden
-// chart.
+// halved), on the line from S1 to S2 at 1:400, with the default scenes; unless only those, also a
+// data sequence of qc 30 mm right of each object and a report of the samples' names 45 mm left of
+// it, and a hidden chart. The default depth scales then are hidden: they would stand under the
+// report and the data sequence (they have a test of their own).
 class SectionSceneKindsDrawing : public SectionProjectTest
 {
 protected:
@@ -75,7 +84,7 @@ protected:
     SectionTestSupport::TSectionHooksScope Hooks;
     TW_SignRegistriesScope Signs;
 
-    bool Build()
+    bool Build(bool defaultScenesOnly = false)
     {
         const LayerColumnFixture::TFixtureBorehole b1 = LayerColumnFixture::ReadFixture(u"B1.tsv"_s);
         AdjustBorehole = [&b1](LayerColumnFixture::TFixtureBorehole& borehole) {
@@ -96,6 +105,11 @@ protected:
         section.SectionParams()->SetHorizontalScale(400);
         TWClass_SectionScenes* scenes = section.SectionScenes();
         scenes->CheckDefaultScenes();
+        if (defaultScenesOnly)
+            return Begin(section);
+        for (qsizetype i = 0; i < scenes->Count(); ++i)
+            if (scenes->Scene(i)->SceneObjectType() == KindDepthScale)
+                scenes->Scene(i)->SetVisible(false);
         DataSeqScene = scenes->AddScene(u"qc"_s, KindDataSequence, TSectionSceneObjectsType::ssot_user);
         TWClass_DataSeqSeries* series = static_cast<TWClass_DataSeq*>(DataSeqScene->SceneObject())->Serien();
         if (series->Count() == 0)
@@ -113,6 +127,12 @@ protected:
         ReportScene->SetOffsetX(-450);
         ChartScene = scenes->AddScene(u"Chart"_s, KindChart, TSectionSceneObjectsType::ssot_user);
         ChartScene->SetVisible(false);
+        return Begin(section);
+    }
+
+    // The objects on their line, the section begun.
+    bool Begin(TWClass_Section& section)
+    {
         EXPECT_EQ(section.AddQueryResultObjects(*ResultOf({u"S1"_s, u"S2"_s})), 2);
         auto elements = TW_Borlex::CreateRoot<TWClass_GraphicObjects>();
         auto* polyline = elements->AddClassToCollection<TWClass_DrawPolyLine>();
@@ -280,6 +300,66 @@ TEST_P(SectionSceneKindsDrawing, TheLegendCollectsTheItemsOfTheObjectsColumns)
     const TOutsideToolRun run = PdfToText(pdf);
     ASSERT_TRUE(OutsideToolSucceeded(run));
     EXPECT_TRUE(run.Output.contains(text)) << text.toStdString() << "\n" << run.Output.toStdString();
+}
+
+// The default depth scales of a section whose objects have layers: the left one beside S1's log,
+// the right one beside S2's, each following its object's log and both labelling the section's
+// elevations from the highest ground level (S1, 45.30 m) down to the deepest layer bottom (S2,
+// 44.10 m - 10.00 m = 34.10 m), the same metre at the same height on the paper.
+TEST_P(SectionSceneKindsDrawing, DefaultDepthScalesLabelTheSectionsElevations)
+{
+    if (!Build(true))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    TWClass_Section& section = Section();
+    const TWClass_SectionScenes* scenes = section.SectionScenes();
+    ASSERT_EQ(scenes->Count(), 4);
+    const double s = section.SectionParams()->ScaleParams()->Scale();
+    const int32_t top = section.SectionParams()->YPosition();
+    // The paper y of an elevation: the highest one at the section's y position.
+    const auto paperY = [&](double elevation) {
+        return top + int32_t(std::lround((45.30 - elevation) * 10000 / s));
+    };
+    // Scene 3 (left) stands at S1, scene 4 (right) at S2.
+    for (qsizetype i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const TWClass_SectionScene* scene = scenes->Scene(2 + i);
+        ASSERT_EQ(scene->SceneObjectType(), KindDepthScale);
+        EXPECT_EQ(SceneElement<TWClass_DrawDepthScale>(1 - i, *scene), nullptr)
+            << "drawn at the other object";
+        auto* scale = SceneElement<TWClass_DrawDepthScale>(i, *scene);
+        ASSERT_NE(scale, nullptr);
+        auto* log = SceneElement<TWClass_DrawLog>(i, *scenes->Scene(0));
+        ASSERT_NE(log, nullptr);
+        EXPECT_EQ(scale->CALC_GetMaster(), log) << "the scale does not follow the object's log";
+        EXPECT_TRUE(scale->CalcOK);
+        // The range in the scene and in the element.
+        for (const TWClass_DepthScale* parameters : std::initializer_list<const TWClass_DepthScale*>{
+                 static_cast<const TWClass_DepthScale*>(scene->SceneObject()), scale->DrawParam()}) {
+            EXPECT_TRUE(parameters->Axis()->UserRange());
+            EXPECT_NEAR(parameters->Axis()->RangeFrom(), 45.30, 1e-9);
+            EXPECT_NEAR(parameters->Axis()->RangeTo(), 34.10, 1e-9);
+        }
+        TLogDepthTicks ticks;
+        ASSERT_TRUE(scale->LayoutPage(1, ticks));
+        EXPECT_EQ(ticks.Yt, paperY(45.30));
+        EXPECT_EQ(ticks.Yb, paperY(34.10));
+        ASSERT_EQ(ticks.Ticks.size(), 11u);
+        for (size_t t = 0; t < ticks.Ticks.size(); ++t) {
+            const double elevation = 45.0 - double(t);
+            EXPECT_EQ(ticks.Ticks[t].Label, QString::number(elevation, 'f', 1)) << t;
+            EXPECT_EQ(ticks.Ticks[t].Y, paperY(elevation)) << t;
+        }
+        EXPECT_FALSE(ticks.Blocks.empty());
+        // The left scale left of its object's place, the right one right of it.
+        const TWClass_GraphicBasic* scaleBasic = scale->Basic();
+        const int32_t papX = section.SectionObjects()->Object(i)->PapX;
+        if (i == 0)
+            EXPECT_LE(scaleBasic->XPos() + scaleBasic->XWide(), papX);
+        else
+            EXPECT_GE(scaleBasic->XPos(), papX);
+    }
+    const QImage picture = Document->Graphic->CreateBitmap(1400).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(ImageMatchesReference(picture, u"section_default_depth_scales"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SectionSceneKindsDrawing,

@@ -160,10 +160,13 @@ using namespace Qt::StringLiterals;
 
 namespace SectionStartCommandsDetail {
 
+// A change of a fixture borehole before it is stored (layers, groundwater).
+using TAdjustBorehole = std::function<void(LayerColumnFixture::TFixtureBorehole&)>;
+
 // Fixture S stored through the connection: the project and its boreholes S1 to S5 (S5 without
 // coordinates).
 void WriteFixture(const QString& connection, const SectionTestSupport::TSectionFixture& fixture,
-                  int32_t objectCount)
+                  int32_t objectCount, const TAdjustBorehole& adjust)
 {
     TPJO_Database setup(FDC_DataBase, u"Setup"_s);
     try {
@@ -178,20 +181,22 @@ void WriteFixture(const QString& connection, const SectionTestSupport::TSectionF
     for (const SectionTestSupport::TSectionFixtureObject& object : fixture.Objects) {
         if (number == objectCount)
             break;
-        EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(
-            access, ++number, SectionTestSupport::FixtureBorehole(object), fixture.Project));
+        LayerColumnFixture::TFixtureBorehole borehole = SectionTestSupport::FixtureBorehole(object);
+        if (adjust)
+            adjust(borehole);
+        EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, ++number, borehole, fixture.Project));
     }
 }
 
 // Fixture S in a SQLite file of the folder.
 QString WriteFixtureDatabase(const QString& folder, const SectionTestSupport::TSectionFixture& fixture,
-                             int32_t objectCount = 5)
+                             int32_t objectCount, const TAdjustBorehole& adjust)
 {
     const QString file = QDir(folder).filePath(u"test.db"_s);
     // The program opens database files that exist.
     if (QFile empty(file); !empty.exists() && empty.open(QIODevice::WriteOnly))
         empty.close();
-    WriteFixture(TestConnectionString(TTestBackend::SQLite, folder), fixture, objectCount);
+    WriteFixture(TestConnectionString(TTestBackend::SQLite, folder), fixture, objectCount, adjust);
     EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
     return file;
 }
@@ -205,7 +210,7 @@ protected:
         Driver.Start();
         Driver.Window().resize(1280, 800);
         if (Backend == TTestBackend::SQLite) {
-            const QString file = WriteFixtureDatabase(Driver.Folder(), Fixture, ObjectCount);
+            const QString file = WriteFixtureDatabase(Driver.Folder(), Fixture, ObjectCount, AdjustBorehole);
             RegisterFileConnection(Driver, u"Sections"_s, file, false);
         } else {
             // A server database made anew, the fixture written into it, then registered in the
@@ -213,7 +218,7 @@ protected:
             TTestServerSettings server;
             if (!RecreateTestServerDatabase(Backend, u"borlex_test_sections_start"_s, server, WhyNot))
                 return;
-            WriteFixture(TestServerConnectionString(Backend, server), Fixture, ObjectCount);
+            WriteFixture(TestServerConnectionString(Backend, server), Fixture, ObjectCount, AdjustBorehole);
             // The connection editor offers MariaDB as a MySQL server.
             RegisterServerConnection(Driver, u"Sections"_s,
                                      Backend == TTestBackend::MariaDB ? u"MySQL Server"_s
@@ -288,6 +293,8 @@ protected:
     TBorlexWindowDriver Driver;
     // How many of the fixture's objects the database holds (S1 to S5 unless a test needs more).
     int32_t ObjectCount = 5;
+    // Changes a fixture borehole before it is stored.
+    SectionStartCommandsDetail::TAdjustBorehole AdjustBorehole;
     // Where the fixture is stored, and why a server could not be reached.
     TTestBackend Backend = TTestBackend::SQLite;
     QString WhyNot;
@@ -311,6 +318,23 @@ protected:
     void SetUp() override
     {
         ObjectCount = 6;
+        SectionStartCommands::SetUp();
+    }
+};
+
+// S1 and S4 with the layers and the groundwater of the log fixture B1.
+class SectionStartCommandsWithLayers : public SectionStartCommands
+{
+protected:
+    void SetUp() override
+    {
+        const LayerColumnFixture::TFixtureBorehole b1 = LayerColumnFixture::ReadFixture(u"B1.tsv"_s);
+        AdjustBorehole = [b1](LayerColumnFixture::TFixtureBorehole& borehole) {
+            if (borehole.Name != u"S1"_s && borehole.Name != u"S4"_s)
+                return;
+            borehole.Layers = b1.Layers;
+            borehole.GwFirst = b1.GwFirst;
+        };
         SectionStartCommands::SetUp();
     }
 };
@@ -873,6 +897,43 @@ template <class T> T* ShownFrame(TGraphicsWindowSteps& steps)
     return nullptr;
 }
 
+// A scene of the kind of the name added with the scene list's Add button, the kind chosen by its
+// name in the new-item dialog; none when it was not added.
+TWClass_SectionScene* AddSceneWithTheAddButton(TBorlexWindowDriver& driver, TGraphicsWindowSteps& steps,
+                                               TWClass_Section& section, const QString& name)
+{
+    if (!steps.PickPage(section.SectionScenes()->GetUserClassName())) {
+        ADD_FAILURE() << "no page of the scenes";
+        return nullptr;
+    }
+    auto* scenesPage = ShownFrame<TWFRM_SectionScenes>(steps);
+    if (!scenesPage) {
+        ADD_FAILURE() << "the scenes page is not shown";
+        return nullptr;
+    }
+    TBorlexSpeedButton* add = scenesPage->CollectionFrame()->Button(TWFRM_Collection::cb_Add);
+    EXPECT_TRUE(add->isVisible() && add->isEnabled());
+    EXPECT_FALSE(add->toolTip().isEmpty());
+    EXPECT_FALSE(add->icon().isNull());
+    const qsizetype before = section.SectionScenes()->Count();
+    driver.OnWindow<TFRMDLG_NewCollectionItem>([&](TFRMDLG_NewCollectionItem& choice) {
+        QTreeWidget& kinds = *choice.LVClasses();
+        QTreeWidgetItem* chosen = nullptr;
+        for (int i = 0; i < kinds.topLevelItemCount(); ++i)
+            if (kinds.topLevelItem(i)->text(0) == name)
+                chosen = kinds.topLevelItem(i);
+        ASSERT_NE(chosen, nullptr) << "not offered";
+        kinds.scrollToItem(chosen);
+        QTest::mouseClick(kinds.viewport(), Qt::LeftButton, {}, kinds.visualItemRect(chosen).center());
+        driver.Click(choice.BtOK());
+    });
+    driver.Click(add);
+    driver.ExpectAllWindowsSeen();
+    driver.Settle();
+    EXPECT_EQ(section.SectionScenes()->Count(), before + 1);
+    return section.SectionScenes()->Count() == before + 1 ? section.SectionScenes()->Scene(before) : nullptr;
+}
+
 } // namespace SectionStartCommandsDetail
 
 void SectionStartCommands::DrawLineFromS1ToS4(TWClass_Section& section)
@@ -1068,30 +1129,8 @@ TEST_F(SectionStartCommands, DataSequenceReportAndChartScenesComeFromTheAddButto
     for (const TAdded& added : kinds) {
         const QString name = LocalizedString(added.Name);
         SCOPED_TRACE(name.toStdString());
-        ASSERT_NE(steps.PickPage(section->SectionScenes()->GetUserClassName()), nullptr);
-        auto* scenesPage = ShownFrame<TWFRM_SectionScenes>(steps);
-        ASSERT_NE(scenesPage, nullptr);
-        TBorlexSpeedButton* add = scenesPage->CollectionFrame()->Button(TWFRM_Collection::cb_Add);
-        ASSERT_TRUE(add->isVisible() && add->isEnabled());
-        EXPECT_FALSE(add->toolTip().isEmpty());
-        EXPECT_FALSE(add->icon().isNull());
-        const qsizetype before = section->SectionScenes()->Count();
-        Driver.OnWindow<TFRMDLG_NewCollectionItem>([&](TFRMDLG_NewCollectionItem& choice) {
-            QTreeWidget& kinds = *choice.LVClasses();
-            QTreeWidgetItem* chosen = nullptr;
-            for (int i = 0; i < kinds.topLevelItemCount(); ++i)
-                if (kinds.topLevelItem(i)->text(0) == name)
-                    chosen = kinds.topLevelItem(i);
-            ASSERT_NE(chosen, nullptr) << "not offered";
-            kinds.scrollToItem(chosen);
-            QTest::mouseClick(kinds.viewport(), Qt::LeftButton, {}, kinds.visualItemRect(chosen).center());
-            Driver.Click(choice.BtOK());
-        });
-        Driver.Click(add);
-        Driver.ExpectAllWindowsSeen();
-        Driver.Settle();
-        ASSERT_EQ(section->SectionScenes()->Count(), before + 1);
-        TWClass_SectionScene* scene = section->SectionScenes()->Scene(before);
+        TWClass_SectionScene* scene = AddSceneWithTheAddButton(Driver, steps, *section, name);
+        ASSERT_NE(scene, nullptr);
         ASSERT_EQ(scene->SceneObjectType(), added.Kind);
         EXPECT_EQ(scene->SceneName(), name);
         qsizetype frames = 0;
@@ -1118,6 +1157,56 @@ TEST_F(SectionStartCommands, DataSequenceReportAndChartScenesComeFromTheAddButto
                 << captions.join(u", "_s).toStdString();
         }
     }
+}
+
+// A legend added below the drawing from the scene list: the page the section lays out holds the
+// legend's rectangle, also after the section is calculated again (the legend then stands where it
+// stood, and so does the page); moved 25 mm further down on its page, the page grows with it.
+TEST_F(SectionStartCommandsWithLayers, ThePageHoldsTheLegendBelowTheDrawing)
+{
+    TWClass_Section* section = BeginDrawnSection();
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(section->SectionParams()->KonfigurePage());
+    TGraphicsWindowSteps steps(Driver);
+    // The groundwater columns give the legend its item.
+    ASSERT_NE(AddSceneWithTheAddButton(Driver, steps, *section, LocalizedString(1231)), nullptr);
+    TWClass_SectionScene* legend = AddSceneWithTheAddButton(Driver, steps, *section, LocalizedString(1335));
+    ASSERT_NE(legend, nullptr);
+    ASSERT_EQ(legend->SceneObjectType(), SectionSceneKinds::KindLegend);
+    ASSERT_EQ(legend->SectionSceneYPosition(), TSectionSceneYPosition::ssyp_bottom);
+    const TWClass_PageParams* pageParams = ShownGraphic()->Page()->GetPageParams();
+    ASSERT_NE(pageParams, nullptr);
+    // The legend stands in the last object's frame on the line.
+    const TWClass_GraphicElementar* element = nullptr;
+    for (qsizetype i = section->SectionObjects()->Count() - 1; i >= 0 && !element; --i)
+        if (const TWClass_SectionObject* object = section->SectionObjects()->Object(i);
+            object->CanUsedForConstruction())
+            element = TWClass_Section::FrameSceneElement(*object->ObjectFrame, *legend);
+    ASSERT_NE(element, nullptr);
+    EXPECT_TRUE(element->CalcOK) << "the legend is not drawn";
+    const TWClass_GraphicBasic* rect = element->Basic();
+    const auto pageHoldsTheLegend = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_GT(rect->YWide(), 0);
+        EXPECT_GE(rect->YPos(), section->FSectionInnerHeight) << "not below the drawing";
+        EXPECT_EQ(pageParams->PageSizeY(), rect->YPos() + rect->YWide());
+        EXPECT_GE(pageParams->PageSizeX(), rect->XPos() + rect->XWide());
+        EXPECT_EQ(pageParams->PageSizeY(), section->SchnittHCMM);
+    };
+    pageHoldsTheLegend("added");
+    const int32_t height = pageParams->PageSizeY();
+    section->SectionDimensionChanged(TSectionObjectsChangeFlag::socfl_DimensionChanged);
+    Driver.Settle();
+    pageHoldsTheLegend("calculated again");
+    EXPECT_EQ(pageParams->PageSizeY(), height);
+    ASSERT_NE(steps.PickPageOf(legend), nullptr);
+    auto* page = ShownFrame<TWFRM_SectionSceneLegend>(steps);
+    ASSERT_NE(page, nullptr);
+    steps.TypeAndLeave(page->EdOY(), u"25"_s);
+    Driver.Settle();
+    ASSERT_EQ(legend->OffsetY(), 250);
+    pageHoldsTheLegend("moved down");
+    EXPECT_EQ(pageParams->PageSizeY(), height + 250);
 }
 
 // The paper text of the section and site-plan pages for sizes in tenths of a millimetre: the

@@ -63,6 +63,9 @@
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "logdata/TW_ScaleParams.h"
 #include "logs/elements/TW_DrawDataSequence.h"
+#include "logs/elements/TW_DrawDepthScale.h"
+#include "logs/params/TW_DepthScale.h"
+#include "logs/params/TW_DepthScaleAxis.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_LoadedBorlexObjects.h"
 #include "objects/TW_BorlexObject.h"
@@ -535,6 +538,7 @@ void TWClass_Section::CalculateSection()
     BuildObjectInfoTexts();
     PlaceHorScales();
     PlaceLegends();
+    CountSectionWideElements();
     FitFramesToSectionWideElements();
     if (TWClass_Graphic* graphic = Graphic(); graphic && placed && AllowPreparePage())
         graphic->SECTION_AdaptPageSize();
@@ -1896,6 +1900,10 @@ void TWClass_Section::PlaceObjectFrame(TWClass_SectionObject& object)
         case KindSymbol:
             element->SetElementPosition(x, y, scene->UserWide(), scene->UserHeight());
             break;
+        case KindDepthScale:
+            FitDepthScaleToSection(*scene, *element);
+            element->SetElementPosition(x, y, w, tall);
+            break;
         default:
             element->SetElementPosition(x, y, w, tall);
             break;
@@ -1915,19 +1923,36 @@ void TWClass_Section::PlaceObjectFrame(TWClass_SectionObject& object)
             element->SetElementPosition(basic->XPos(), item.Scene->OffsetY() + object.PapY - basic->BasePY(),
                                         basic->XWide(), basic->YWide());
         }
-        if (element->KeepInSectionBreakOff()) {
+        // The section-wide elements are placed after the objects; they count where they stand then
+        // (CountSectionWideElements), not where the last calculation left them.
+        const bool sectionWide =
+            kind == KindHorizontalScale || kind == KindLegend || kind == KindDistanceRuler;
+        if (element->KeepInSectionBreakOff() && !sectionWide) {
             SchnittLCMM = std::max(SchnittLCMM, basic->XPos() + basic->XWide());
             const bool ownBottom = kind == KindVariableText || kind == KindChart;
             const int32_t bottom =
                 ownBottom ? basic->YPos() + basic->YWide() : basic->YPos() + object.PapYWide;
             SchnittHCMM = std::max(SchnittHCMM, bottom);
-            if (kind != KindHorizontalScale && kind != KindLegend && kind != KindDistanceRuler)
-                FSectionInnerHeight = std::max(FSectionInnerHeight, bottom);
+            FSectionInnerHeight = std::max(FSectionInnerHeight, bottom);
         }
         if (kind == KindLog || kind == KindWell || kind == KindSamples || kind == KindVariableText ||
             kind == KindDataSequence || kind == KindSymbol || kind == KindChart || kind == KindReport)
             FMinElementY = std::min(FMinElementY, basic->YPos());
     }
+}
+
+// A depth scale of the section's height labels the elevations from the highest ground level down
+// to the deepest bottom of all objects, the same range beside every object.
+void TWClass_Section::FitDepthScaleToSection(TWClass_SectionScene& scene,
+                                             TWClass_GraphicElementar& element) const
+{
+    auto* sceneScale = dynamic_cast<TWClass_DepthScale*>(scene.SceneObject());
+    if (!sceneScale || !sceneScale->Axis() || !sceneScale->Axis()->CrossSectionHeight())
+        return;
+    sceneScale->Axis()->CheckCrossSectionHeight(MinElevation, MaxElevation);
+    if (auto* depthScale = dynamic_cast<TWClass_DrawDepthScale*>(&element))
+        if (TWClass_DepthScale* own = depthScale->DrawParam(); own && own->Axis())
+            own->Axis()->CheckCrossSectionHeight(MinElevation, MaxElevation);
 }
 
 // The frame starts as wide as the page so that its elements have room while they are laid out;
@@ -1957,6 +1982,28 @@ void TWClass_Section::FitFrameWidthToElements(TWClass_SObjectFrame& frame)
     frame.SetExtention();
     frame.AddRectToUpdNew(frame.ScreenRefreshRectangle);
     frame.CalcWorldCoord();
+}
+
+// A ruler, scale bar or legend below the drawing ends beneath the objects' elements: the paper the
+// section asks for holds its whole rectangle.
+void TWClass_Section::CountSectionWideElements()
+{
+    using namespace SectionSceneKinds;
+    const TWClass_SectionScenes* scenes = SectionScenes();
+    for (qsizetype i = 0; i < scenes->Count(); ++i) {
+        const TWClass_SectionScene* scene = scenes->Scene(i);
+        if (!scene || !scene->Visible())
+            continue;
+        const uint8_t kind = scene->SceneObjectType();
+        if (kind != KindHorizontalScale && kind != KindLegend && kind != KindDistanceRuler)
+            continue;
+        TWClass_GraphicElementar* element = FindSceneElement(*scene);
+        const TWClass_GraphicBasic* basic = element ? element->Basic() : nullptr;
+        if (!basic || !element->KeepInSectionBreakOff())
+            continue;
+        SchnittLCMM = std::max(SchnittLCMM, basic->XPos() + basic->XWide());
+        SchnittHCMM = std::max(SchnittHCMM, basic->YPos() + basic->YWide());
+    }
 }
 
 // The section-wide elements stand in the last object's frame and are placed after the frames:

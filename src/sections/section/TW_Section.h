@@ -288,6 +288,11 @@ private:
     // The object's frame on its layer; none without one.
     TWClass_SObjectFrame* FindObjectFrame(const TWClass_SectionObject& object) const;
     static void FitFrameWidthToElements(TWClass_SObjectFrame& frame);
+    // A depth scale that follows the section's height gets the elevation range, in its scene
+    // object and in the element.
+    void FitDepthScaleToSection(TWClass_SectionScene& scene, TWClass_GraphicElementar& element) const;
+    // The section-wide elements' rectangles into the paper size the section needs.
+    void CountSectionWideElements();
     // The frames spanned again after the section-wide elements moved within them.
     void FitFramesToSectionWideElements();
     // The scene ids of scenes that are gone leave the objects.
