@@ -3,6 +3,7 @@
 #include "editor/objecteditor/TDataSequencePageController.h"
 
 #include "commands/TW_MessageDialogs.h"
+#include "database/model/TW_Database.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskSystemLoader.h"
 #include "editor/objecteditor/IDataSequenceImport.h"
@@ -11,6 +12,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "objects/TW_BorlexObject.h"
+#include "queries/commands/TW_QueryMethod_CalcDataSequences.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Record.h"
@@ -30,7 +32,7 @@ constexpr uint16_t SeqDlgTextRenameDesignProfile = 8711;
 constexpr uint16_t SeqDlgTextRenameGeneralData = 8712;
 constexpr uint16_t SeqDlgTextNoMasks = 2679;
 constexpr uint16_t SeqDlgTextInputForm = 2279;
-constexpr uint16_t SeqDlgTextNotAvailable = 10250;
+constexpr uint16_t SeqDlgTextOpenGraphic = 1078;
 constexpr uint16_t SeqDlgTextCalculatingSequences = 3525;
 // The name dialog without names dictionary takes the whole sequence name.
 constexpr int SeqDlgMaxSequenceName = 40;
@@ -238,15 +240,19 @@ void TDataSequencePageController::CalculateSequences()
     const int32_t operation = FEditor.UI().SequenceCalculationDialog(
         calculation, IDataSequenceImport::Current().CanChangeRostBasis(*object), baseLine);
     if (operation == 1 && calculation) {
-        // Layouts compute their series through the graphics, which are not part of this version.
-        if (calculation->CalculationType() != tdsct_formula) {
-            MessageBoxRes(SeqDlgTextNotAvailable, SeqDlgTextCalculatingSequences, mtInformation);
-            return;
-        }
         ChangeSequences([&] {
             TProgressActionScope progress(SeqDlgTextCalculatingSequences, 3, false);
-            ProgressAction_SetActionTxtInc(LocalizedString(SeqDlgTextCalculatingSequences));
-            object->DATASEQ_CalculateFormula(calculation->Text());
+            if (calculation->CalculationType() == tdsct_formula) {
+                ProgressAction_SetActionTxtInc(LocalizedString(SeqDlgTextCalculatingSequences));
+                object->DATASEQ_CalculateFormula(calculation->Text());
+                return;
+            }
+            // The layout's charts compute the series: the graphics lie above the editor and install
+            // the step at start-up.
+            ProgressAction_SetActionTxtInc(LocalizedString(SeqDlgTextOpenGraphic));
+            const QString databaseName = FEditor.FNode.Database ? FEditor.FNode.Database->DatabaseName() : QString();
+            if (const auto& layoutSeries = TWClass_QueryMethod_CalcDataSequences::LayoutSeries())
+                layoutSeries(calculation->Text(), databaseName, *object);
         });
     } else if (operation == 2) {
         ChangeSequences([&] { IDataSequenceImport::Current().ChangeRostBasis(*object, baseLine); });

@@ -3,6 +3,7 @@
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/config/TW_DataseqCalculation.h"
+#include "foundation/hooks/TBorlexHook.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
 #include "queries/commands/TW_QueryMethodWalk.h"
@@ -13,7 +14,22 @@ namespace TWQueryMethodCalcDataSequencesDetail {
 
 constexpr uint16_t TextCalculatingSequences = 3525;
 
+constinit TBorlexFunctionHook<TWClass_QueryMethod_CalcDataSequences::TLayoutSeries>
+    LayoutSeriesHook(u"SetLayoutSeriesHook");
+const TBorlexHookRegistration LayoutSeriesHookRegistered(LayoutSeriesHook);
+
 } // namespace TWQueryMethodCalcDataSequencesDetail
+
+const TWClass_QueryMethod_CalcDataSequences::TLayoutSeries& TWClass_QueryMethod_CalcDataSequences::LayoutSeries()
+{
+    return TWQueryMethodCalcDataSequencesDetail::LayoutSeriesHook.Current();
+}
+
+TWClass_QueryMethod_CalcDataSequences::TLayoutSeries
+TWClass_QueryMethod_CalcDataSequences::SetLayoutSeriesHook(TLayoutSeries hook)
+{
+    return TWQueryMethodCalcDataSequencesDetail::LayoutSeriesHook.Install(std::move(hook));
+}
 
 void TWClass_QueryMethod_CalcDataSequences::CalculateObject(TWClass_BorlexObject& object,
                                                             const TWClass_DataseqCalculation& calculation,

@@ -23,6 +23,10 @@ public:
     using TLayoutSeries = std::function<void(const QString& layoutFile, const QString& databaseName,
                                              TWClass_BorlexObject& object)>;
 
+    // The program's layout step, which the graphics install at start-up; empty before.
+    static const TLayoutSeries& LayoutSeries();
+    static TLayoutSeries SetLayoutSeriesHook(TLayoutSeries hook);
+
     // cancelled tells that the user's cancel ended the walk after the object at hand; the objects
     // calculated before stay saved.
     void Execute(TPJO_Database& database, TWClass_Database* registered, TWClass_WQQuery& query,

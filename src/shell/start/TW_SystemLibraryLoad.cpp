@@ -21,6 +21,7 @@
 #include "geotechnics/grounddescriptions/TUGLConfigs.h"
 #include "gis/VEZOCoordinateSystems.h"
 #include "gis/formats/TW_GisFormatServices.h"
+#include "graphics/documents/document/TW_GraphicLayoutSeries.h"
 #include "graphics/documents/document/TW_GraphicQueryNames.h"
 #include "graphics/documents/portal/TPortalLinkTargets.h"
 #include "graphics/elements/base/TGraphicDataServices.h"
@@ -284,6 +285,7 @@ void RegisterSystemLibrarySteps()
     InstallDataSequenceTypeServices();
     TDictionaryDatabaseReader::Install();
     InstallFrameQueryRenaming();
+    InstallDataSequenceLayoutSeries();
     RegisterReportPluginsSystemLibraryStep();
     RegisterPublicationsSystemLibraryStep();
     InstallGraphicDataServices();

@@ -8,6 +8,7 @@
 #include "ObjectTestSupport.h"
 
 #include "database/model/TW_BorlexConfigDatabase.h"
+#include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
@@ -36,6 +37,7 @@
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TRecordEvaluationServices.h"
 #include "objects/TW_BorlexObject.h"
+#include "queries/commands/TW_QueryMethod_CalcDataSequences.h"
 #include "schema/datasequences/TW_DataSequenceNameObj.h"
 #include "schema/datasequences/TW_DataSequenceNameObjs.h"
 #include "schema/datasequences/TW_DataSequenceType.h"
@@ -602,17 +604,29 @@ TEST(ObjectEditorDataSequenceDialogs, TheCalculationDialogCalculatesMovesTheBase
     site.Driver.ExpectAllWindowsSeen();
     EXPECT_FALSE(editor->Controller().IsModified());
 
-    // A layout calculation is not available and changes nothing.
-    QString message;
+    // A layout template goes to the program's layout step with its file and the database's name;
+    // the series a chart of it computes shows on the page and is saved with the object.
+    QStringList asked;
+    const auto program = TWClass_QueryMethod_CalcDataSequences::SetLayoutSeriesHook(
+        [&asked](const QString& file, const QString& databaseName, TWClass_BorlexObject& object) {
+            asked.append(file + u'|' + databaseName);
+            TWClass_Table* table = object.DATASEQ_TableNeeded(u"chart"_s);
+            ASSERT_NE(table, nullptr);
+            const QString id = QString::number(TWClass_BorlexObject::TTABS_GetTempTabID(table->Descriptor()));
+            AddTestRecord(*table, {QString(), QString(), id, u"1.5"_s, u"7.25"_s});
+        });
+    ASSERT_TRUE(program) << "the start installs the graphics' layout step";
     site.Driver.OnWindow<TDlgDSCalc>([&](TDlgDSCalc& dialog) {
         dialog.TemplateList->setCurrentRow(1);
-        site.Driver.OnMessageBox([&](const QString& text) { message = text; });
         site.Driver.Click(dialog.ButtonExecute);
     });
     ClickButton(site.Driver, *editor, BT_DSCalc);
+    TWClass_QueryMethod_CalcDataSequences::SetLayoutSeriesHook(program);
     site.Driver.ExpectAllWindowsSeen();
-    EXPECT_EQ(message, LocalizedString(10250));
-    EXPECT_FALSE(editor->Controller().IsModified());
+    const TWClass_DataseqCalculations& configured = *BorlexConfig()->DataseqCalculations();
+    const QString layoutFile = configured.Calculation(configured.CalculationCount() - 1)->Text();
+    EXPECT_EQ(asked, QStringList{layoutFile + u'|' + site.Database->DatabaseName()});
+    EXPECT_TRUE(ListedSequences(*editor).contains(u"chart"_s)) << ListedSequences(*editor).join(u' ').toStdString();
 
     // The formula writes its target sequence.
     site.Driver.OnWindow<TDlgDSCalc>([&](TDlgDSCalc& dialog) {
@@ -639,8 +653,9 @@ TEST(ObjectEditorDataSequenceDialogs, TheCalculationDialogCalculatesMovesTheBase
     for (const QString& line : after)
         if (!before.contains(line))
             added.append(line);
-    ASSERT_EQ(added.size(), 3) << after.join(u" | "_s).toStdString();
+    ASSERT_EQ(added.size(), 4) << after.join(u" | "_s).toStdString();
     EXPECT_TRUE(added.contains(u"qd:1=4.00,2=8.00"_s)) << added.join(u" | "_s).toStdString();
+    EXPECT_TRUE(added.contains(u"chart:1.5=7.25"_s)) << added.join(u" | "_s).toStdString();
 }
 
 TEST(ObjectEditorDataSequenceDialogs, ADesignProfileCreatedOnThePageIsSavedWithTheObjectAndRenamed)

@@ -242,7 +242,7 @@ TEST(ObjectEditorDataSequencePage, AnExportIntoAnUnwritableFolderReportsItAndLea
     site.Driver.ExpectAllWindowsSeen();
 }
 
-TEST(ObjectEditorDataSequencePage, CalculatingSequencesSaysItIsNotAvailableAndChangesNothing)
+TEST(ObjectEditorDataSequencePage, ALayoutTemplateWhoseFileIsMissingNamesTheFileAndChangesNothing)
 {
     TEditorSite site;
     RegisterSoundingType(site);
@@ -250,18 +250,25 @@ TEST(ObjectEditorDataSequencePage, CalculatingSequencesSaysItIsNotAvailableAndCh
     TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
     ASSERT_NE(editor, nullptr);
     ClickButton(site.Driver, *editor, TB_Edit);
-    // A calculation through a layout waits for the graphics.
     TWClass_DataseqCalculations* calculations = BorlexConfig()->DataseqCalculations();
-    calculations->LoadConfig({u"$%BORLEXROOT$qc.wlo"_s});
-    QString message;
+    calculations->LoadConfig({u"$%BORLEXROOT$missing/qc.wlo"_s});
+    const QString layoutFile = calculations->Calculation(calculations->CalculationCount() - 1)->Text();
+    ASSERT_FALSE(QFile::exists(layoutFile));
+    QStringList errors;
     site.Driver.OnWindow<TDlgDSCalc>([&](TDlgDSCalc& dialog) {
         dialog.TemplateList->setCurrentRow(dialog.TemplateList->count() - 1);
-        site.Driver.OnMessageBox([&](const QString& text) { message = text; });
+        site.Driver.OnErrorDialog([&](const QStringList& lines) { errors = lines; });
         site.Driver.Click(dialog.ButtonExecute);
     });
-    ClickButton(site.Driver, *editor, BT_DSCalc);
+    {
+        TProgressCount progress;
+        ClickButton(site.Driver, *editor, BT_DSCalc);
+        // The calculation's progress and the loader's, both closed although the load failed.
+        EXPECT_EQ(progress.Captions, (QList<uint16_t>{3525, 1078}));
+        EXPECT_EQ(progress.Stops, 2);
+    }
     calculations->Calculation(calculations->CalculationCount() - 1)->RemoveFromCollection();
-    EXPECT_EQ(message, LocalizedString(10250));
+    EXPECT_EQ(errors.join(u'\n'), LocalizedStringFmt(1632, {layoutFile}) + u'\n' + LocalizedStringFmt(3692, {layoutFile}));
     EXPECT_FALSE(editor->Controller().IsModified());
     EXPECT_EQ(GridRecords(*editor), QStringList{u"0.5=1.25"_s});
     ClickButton(site.Driver, *editor, TB_Edit);

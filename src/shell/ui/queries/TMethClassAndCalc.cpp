@@ -42,8 +42,6 @@
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexLabel.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "graphics/documents/document/TW_Graphic.h"
-#include "objects/TW_BorlexObject.h"
 #include "queries/commands/TW_QueryMethod_CalcDataSequences.h"
 #include "queries/commands/TW_QueryMethod_CalcLayerSumTables.h"
 #include "queries/commands/TW_QueryMethod_CalcNEN.h"
@@ -889,16 +887,9 @@ void TMethClassAndCalc::RunLayerQuery(TWClass_WQQuery& query, TWClass_SVQ_LayerQ
 
 void TMethClassAndCalc::RunCalcDataSequences(TWClass_WQQuery& query, const TWClass_DataseqCalculation& calculation)
 {
-    // A layout template: its charts compute the series of the object, the layout freed after.
-    const auto layoutSeries = [](const QString& layoutFile, const QString& databaseName,
-                                 TWClass_BorlexObject& object) {
-        auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
-        graphic->LoadFromFileExt(layoutFile, nullptr);
-        graphic->DataSeq_CalculateSeries(databaseName, &object);
-    };
     bool cancelled = false;
     TWClass_QueryMethod_CalcDataSequences().Execute(*FNode->Physical(), FNode->Database(), query, calculation,
-                                                    layoutSeries, cancelled);
+                                                    TWClass_QueryMethod_CalcDataSequences::LayoutSeries(), cancelled);
     // Also after a cancel: the objects calculated until then stay saved.
     MessageBoxRes(TextMethodExecuted, TextCalculatingSequences, mtInformation);
 }
