@@ -260,7 +260,8 @@ TEST_P(BoreholeLogContent, ADxfKeepsEveryTextThePdfShows)
 
 // Every box of the legend keeps its fill in the DXF: one solid hatch over the box, in the box's
 // background colour, the boxes of the secondary signs (drawn without the layer's background)
-// among them; a box of a soil adds its sign's pattern over the hatch, inside its outline.
+// among them; over the hatch, inside its outline, a box of a soil has its sign's pattern and a box
+// of a secondary sign that sign's pattern.
 TEST_P(BoreholeLogContent, ADxfKeepsTheFillOfEveryLegendBox)
 {
     OPEN_OR_END({ReadFixture(u"B12.tsv"_s)});
@@ -310,8 +311,10 @@ TEST_P(BoreholeLogContent, ADxfKeepsTheFillOfEveryLegendBox)
         ASSERT_EQ(answer.size(), 2) << "one hatch over the box: " << answers[i].toStdString();
         if (item->ItemType() == legit_LayerSubSign) {
             ++secondary;
-            // The secondary sign's boxes have no background of a soil: white (colour 7 or 255).
+            // The secondary sign's boxes have no background of a soil: white (colour 7 or 255);
+            // the sign alone is their pattern, as the printed page draws it.
             EXPECT_TRUE(answer[0] == u"7"_s || answer[0] == u"255"_s) << answer[0].toStdString();
+            EXPECT_GT(answer[1].toInt(), 0) << "the secondary sign's pattern";
         } else {
             EXPECT_GT(answer[1].toInt(), 0) << "the soil's pattern";
         }

@@ -14,6 +14,7 @@
 #include "graphics/elements/symbols/TW_GraphicSign.h"
 #include "graphics/elements/symbols/TW_MergedSign.h"
 #include "graphics/elements/symbols/TW_SignColors.h"
+#include "graphics/elements/symbols/TW_SingleSign.h"
 
 #include <QImage>
 #include <QPaintDevice>
@@ -318,7 +319,11 @@ void TWClass_GraphicElementar::DrawSignOutlineToIO(TWClass_GrfExpGroup* parentCl
     const TWClass_Line* line = outline->OutLine();
     const bool withOutline = Has(options, WLDT_OutLine) && line && line->Style() != 0;
     const bool solid = Has(options, WLDT_BackFill) && sign && sign->HasSolidHatch();
-    const bool vector = Has(options, WLDT_BackFill) && sign && sign->HasVectorSign();
+    // The printed page hatches every vector fill, one whose only sign is its help sign too.
+    const TWClass_MergedSign* defs = sign ? sign->SignDefs() : nullptr;
+    const bool withHelpSign =
+        defs && defs->SignType() == FTWL_Vector && defs->HelpSign() && defs->HelpSign()->Index() != 0;
+    const bool vector = Has(options, WLDT_BackFill) && sign && (sign->HasVectorSign() || withHelpSign);
     TWClass_GrfExpGroup* target = parentClass;
     if (int(withOutline) + int(solid) + int(vector) >= 2) {
         if (TW_Borlex* group = CheckExportBlock(parentClass, QString()))
