@@ -1,5 +1,6 @@
 #include "reports/ui/TWFRM_ReportGrainConfigA.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
@@ -100,26 +101,32 @@ TWFRM_ReportGrainConfigA::TWFRM_ReportGrainConfigA(QWidget* owner) : TW3Property
         FRows.push_back(controls.Row(row, captions[row - 1], uint8_t(A::PropRow1 + row - 1)));
     SetDesignSize(250, controls.Top() + 4);
     connect(FEDDecimals->Editor(), &QLineEdit::textChanged, this, [this] {
-        if (InSetup() || !FPropBorlex || FEDDecimals->IsEmpty() || !FEDDecimals->HasValidText())
-            return;
-        static_cast<A*>(FPropBorlex)->SetDecimals(uint8_t(std::lround(FEDDecimals->Value())));
-        PropertyChange(ChangeReport);
+        ApplicationRunGuarded([&] {
+            if (InSetup() || !FPropBorlex || FEDDecimals->IsEmpty() || !FEDDecimals->HasValidText())
+                return;
+            static_cast<A*>(FPropBorlex)->SetDecimals(uint8_t(std::lround(FEDDecimals->Value())));
+            PropertyChange(ChangeReport);
+        });
     });
     // The basic cell width is kept in tenths and shown in whole units.
     BindTenths(this, FEDBasicWide, A::PropBasicCellWide, [] { return ChangeReport; });
     connect(FCbxDrawHeader, &QCheckBox::clicked, this, [this](bool checked) {
-        if (InSetup() || !FPropBorlex)
-            return;
-        static_cast<A*>(FPropBorlex)->SetDrawHeader(checked ? 1 : 0);
-        PropertyChange(ChangeReport);
-        RunSetupEdits();
+        ApplicationRunGuarded([&] {
+            if (InSetup() || !FPropBorlex)
+                return;
+            static_cast<A*>(FPropBorlex)->SetDrawHeader(checked ? 1 : 0);
+            PropertyChange(ChangeReport);
+            RunSetupEdits();
+        });
     });
     for (int row = 1; row <= A::RowCount; ++row)
         connect(FRows[size_t(row - 1)], &QLineEdit::textEdited, this, [this, row](const QString& text) {
-            if (InSetup() || !FPropBorlex)
-                return;
-            static_cast<A*>(FPropBorlex)->SetRow(row, text);
-            PropertyChange(ChangeReport);
+            ApplicationRunGuarded([&] {
+                if (InSetup() || !FPropBorlex)
+                    return;
+                static_cast<A*>(FPropBorlex)->SetRow(row, text);
+                PropertyChange(ChangeReport);
+            });
         });
 }
 
@@ -169,18 +176,22 @@ TWFRM_ReportGrainConfigF::TWFRM_ReportGrainConfigF(QWidget* owner) : TW3Property
     // The basic cell width is kept in tenths and shown in whole units.
     BindTenths(this, FEDBasicWide, F::PropBasicCellWide, [] { return ChangeReport; });
     connect(FCbxDrawHeader, &QCheckBox::clicked, this, [this](bool checked) {
-        if (InSetup() || !FPropBorlex)
-            return;
-        static_cast<F*>(FPropBorlex)->SetDrawHeader(checked ? 1 : 0);
-        PropertyChange(ChangeReport);
-        RunSetupEdits();
+        ApplicationRunGuarded([&] {
+            if (InSetup() || !FPropBorlex)
+                return;
+            static_cast<F*>(FPropBorlex)->SetDrawHeader(checked ? 1 : 0);
+            PropertyChange(ChangeReport);
+            RunSetupEdits();
+        });
     });
     for (int row = 1; row <= F::RowCount; ++row)
         connect(FRows[size_t(row - 1)], &QLineEdit::textEdited, this, [this, row](const QString& text) {
-            if (InSetup() || !FPropBorlex)
-                return;
-            static_cast<F*>(FPropBorlex)->SetRow(row, text);
-            PropertyChange(ChangeReport);
+            ApplicationRunGuarded([&] {
+                if (InSetup() || !FPropBorlex)
+                    return;
+                static_cast<F*>(FPropBorlex)->SetRow(row, text);
+                PropertyChange(ChangeReport);
+            });
         });
 }
 

@@ -50,16 +50,20 @@ TWFRM_ReportGrainConfigMain::TWFRM_ReportGrainConfigMain(QWidget* owner) : TW3Pr
     FTbxWide->SetSpinValueType(vtInteger);
     SetControlIdent(FTbxWide, M::PropWide);
     connect(FMemParams, &QPlainTextEdit::textChanged, this, [this] {
-        if (InSetup() || !FPropBorlex)
-            return;
-        static_cast<M*>(FPropBorlex)->SetParams(FMemParams->toPlainText());
-        PropertyChange(ChangeReport);
+        ApplicationRunGuarded([&] {
+            if (InSetup() || !FPropBorlex)
+                return;
+            static_cast<M*>(FPropBorlex)->SetParams(FMemParams->toPlainText());
+            PropertyChange(ChangeReport);
+        });
     });
     connect(FTbxWide->Editor(), &QLineEdit::textChanged, this, [this] {
-        if (InSetup() || !FPropBorlex || FTbxWide->IsEmpty() || !FTbxWide->HasValidText())
-            return;
-        static_cast<M*>(FPropBorlex)->SetWide(uint32_t(std::max(0.0, std::trunc(FTbxWide->Value()))));
-        PropertyChange(ChangeReport);
+        ApplicationRunGuarded([&] {
+            if (InSetup() || !FPropBorlex || FTbxWide->IsEmpty() || !FTbxWide->HasValidText())
+                return;
+            static_cast<M*>(FPropBorlex)->SetWide(uint32_t(std::max(0.0, std::trunc(FTbxWide->Value()))));
+            PropertyChange(ChangeReport);
+        });
     });
     connect(FBtnCreate, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { btn_CreateClick(); }); });
 }
