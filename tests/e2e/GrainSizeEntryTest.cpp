@@ -26,7 +26,9 @@
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/resources/LocalizedString.h"
 #include "geotechnics/grainsize/TW_GrainAnalysis.h"
+#include "geotechnics/grainsize/TW_GrainAlluviumAnalysis.h"
 #include "geotechnics/ui/TWFRM_GrainAddon.h"
+#include "geotechnics/ui/TWFRM_GrainAlluviumAnalysis.h"
 #include "geotechnics/ui/TWFRM_GrainChartSetup.h"
 #include "geotechnics/ui/TWFRM_GrainFilterAnalysis.h"
 #include "geotechnics/ui/TWFRM_GrainMain.h"
@@ -431,6 +433,83 @@ TEST_P(GrainSizeEntryTest, ASieveAnalysisIsTypedClassifiedAndStored)
     const QString uniformity = UniformityByPython();
     EXPECT_EQ(uniformity, u"9,6970"_s);
     EXPECT_TRUE(text.Output.contains(u"U = "_s + uniformity)) << text.Output.toStdString();
+    driver.ExpectAllWindowsSeen();
+}
+
+// A hydrometer reading's time is typed into its cell as a German user writes a date and time;
+// its run time follows from the analysis's start, and a text that is no time is refused.
+TEST_P(GrainSizeEntryTest, AHydrometerReadingsTimeIsTypedInItsCell)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    ASSERT_TRUE(StartOn(driver, GetParam(), site));
+    TWOMDB_MesPoint* point = nullptr;
+    TMES_Editor* editor = OpenSamplePoint(driver, site, point, {});
+    ASSERT_NE(editor, nullptr);
+    TBorlexClassEditPanel* panel = editor->ClassPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* grain = dynamic_cast<TWClass_GrainMain*>(editor->GrainMain());
+    ASSERT_NE(grain, nullptr);
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+    ASSERT_FALSE(HasFatalFailure());
+    ClickPanelNode(driver, *panel, grain);
+    ASSERT_FALSE(HasFatalFailure());
+    TWFRM_GrainMain* mainFrame = ShownFrame<TWFRM_GrainMain>(*panel);
+    ASSERT_NE(mainFrame, nullptr);
+    // A new analysis starts as a sieve analysis: its data go, after asking.
+    QString asked;
+    driver.OnMessageBox([&asked](const QString& text) { asked = text; }, u"OK"_s);
+    driver.Choose(mainFrame->DdlAnalysisType(), LocalizedString(5795));
+    driver.Settle();
+    EXPECT_EQ(asked, LocalizedString(5368));
+    ASSERT_EQ(grain->AnalysisType(), an_Areometer);
+    TWClass_GrainAlluviumAnalysis* hydrometer = grain->AlluviumAnalysis();
+    ClickPanelNode(driver, *panel, hydrometer);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* frame = ShownFrame<TWFRM_GrainAlluviumAnalysis>(*panel);
+    ASSERT_NE(frame, nullptr);
+    TWClass_GrainAreometers* readings = hydrometer->Areometers();
+    ASSERT_GE(readings->Count(), 2) << "one reading per default time of the catalogue";
+    const double storedTime = readings->Item(1)->Time();
+
+    TBorlexDataGrid* grid = frame->Grid();
+    ASSERT_NE(grid, nullptr);
+    driver.Activate(grid);
+    const struct
+    {
+        const char* Name;
+        QString Typed;
+        double Expected;
+        bool Refused;
+    } cases[] = {
+        // python3: (date(2024,5,20) - date(1899,12,30)).days + 10.5/24
+        {"a date and time", u"20.05.2024 10:30"_s, 45432.4375, false},
+        {"no time", u"bald"_s, 45432.4375, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QString refusal;
+        if (c.Refused)
+            driver.OnMessageBox([&refusal](const QString& text) { refusal = text; });
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(1, 0));
+        driver.Settle();
+        TypeKeys(driver, c.Typed);
+        PressKey(driver, Qt::Key_Tab);
+        driver.Settle();
+        driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(refusal.isEmpty(), !c.Refused) << refusal.toStdString();
+        if (c.Refused) {
+            EXPECT_TRUE(refusal.contains(u"bald"_s)) << refusal.toStdString();
+            PressKey(driver, Qt::Key_Escape);
+            driver.Settle();
+        }
+        EXPECT_NE(readings->Item(1)->Time(), storedTime);
+        EXPECT_DOUBLE_EQ(readings->Item(1)->Time(), c.Expected);
+        EXPECT_DOUBLE_EQ(readings->Item(1)->TimeD(), c.Expected - hydrometer->StartTime());
+    }
     driver.ExpectAllWindowsSeen();
 }
 

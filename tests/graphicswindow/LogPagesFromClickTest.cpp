@@ -2,6 +2,7 @@
 // "BOREHOLE_LOG.WLO" opened in the graphics window from its File menu, its columns clicked on the
 // drawing and their pages changed with the mouse and the keys; Undo from the Edit menu, Save As,
 // close and open again.
+#include "ModalDialogAnswers.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
 #include "TW_GuidePictures.h"
@@ -12,6 +13,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/ui/dialogs/TDlgVarPictADC.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
@@ -62,6 +64,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -474,22 +477,34 @@ TEST_F(LogPagesFromClick, TheObjectNumberHintNamesTheFramesObjectCountedFromOne)
     }
 }
 
-// A control offered disabled says why: the layer column's documents source offers no archive search
-// yet.
-TEST_F(LogPagesFromClick, AControlOfferedDisabledShowsItsHint)
+// The layer column's documents source searches the archive from the click: the layout's object
+// has no database here, so the chooser offers nothing, and cancelling it keeps the macro.
+TEST_F(LogPagesFromClick, TheDocumentsSourceOpensTheArchiveSearchFromTheClick)
 {
     ShowPage(Element<TWClass_DrawLog>(), u"Data source"_s);
     Steps.TypeAndLeave(Steps.Control(u"EDTable"_s), u"Documents [>DOC]"_s);
     EXPECT_EQ(Element<TWClass_DrawLog>().LogParams()->LogDataSource()->DataSource(), u">DOC"_s);
     // The tree is built anew for the documents source; its page shows the documents panel.
     ShowPage(Element<TWClass_DrawLog>(), u"Data source"_s);
-    QWidget* search = Steps.Control(u"BTADC"_s);
+    auto* search = qobject_cast<QAbstractButton*>(Steps.Control(u"BTADC"_s));
     ASSERT_NE(search, nullptr);
     EXPECT_TRUE(search->isVisible());
-    EXPECT_FALSE(search->isEnabled());
-    EXPECT_FALSE(search->toolTip().isEmpty());
-    EXPECT_NE(search->toolTip(), qobject_cast<QAbstractButton*>(search)->text().remove(u'&'))
-        << "the hint says why, not only what";
+    ASSERT_TRUE(search->isEnabled());
+    EXPECT_EQ(search->toolTip(), u"Search document"_s);
+    EXPECT_FALSE(search->icon().isNull());
+    bool seen = false;
+    OnModal<TDlgVarPictADC>(
+        [](TDlgVarPictADC& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), u"Search document"_s);
+            EXPECT_EQ(dialog.ADCTreeView()->topLevelItemCount(), 0);
+            EXPECT_FALSE(dialog.ButtonOK()->isEnabled());
+            QTest::mouseClick(dialog.ButtonCancel(), Qt::LeftButton);
+        },
+        &seen);
+    Driver.Click(search);
+    Driver.Settle();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(Element<TWClass_DrawLog>().LogParams()->LogDataSource()->DocumentSource().isEmpty());
 }
 
 // A column of archive documents from the click: its picture settings with the detail controls off

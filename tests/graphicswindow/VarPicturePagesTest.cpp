@@ -34,7 +34,11 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexRadioButton.h"
+#include "logs/elements/TW_DrawLog.h"
 #include "logs/elements/TW_DrawVarPicture.h"
+#include "logs/params/TW_Log.h"
+#include "logs/params/TW_LogDataSource.h"
+#include "logs/ui/TWFRM_LogDataSource.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TW_BorlexObject.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
@@ -350,6 +354,58 @@ TEST_P(VarPictureArchiveDialog, WithoutAnObjectOnlyTheDatabaseAndProjectAreOffer
     ClickBox(dialog.RBADCDB());
     EXPECT_EQ(dialog.ADCTreeView()->topLevelItem(0)->text(0), layout.Element->DATA_DatabaseName());
     EXPECT_FALSE(dialog.ButtonOK()->isEnabled());
+}
+
+// A layer column that draws the object's documents chooses its documents macro in the same
+// archive dialog, on the documents of its object (no level to choose).
+TEST_P(VarPictureArchiveDialog, TheDocumentColumnsSearchMakesTheChosenDocumentItsMacro)
+{
+    TVarPictureLayout layout(true);
+    ASSERT_NO_FATAL_FAILURE(Open(layout));
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    TWClass_DrawLog* log = layout.Frame->Add(TW_Borlex::CreateRoot<TWClass_DrawLog>());
+    TWClass_LogDataSource* source = log->LogParams()->LogDataSource();
+    source->SetDataSource(u">DOC"_s);
+    TPropertyFrameHost host;
+    auto* page = host.Bind<TWFRM_LogDataSource>(source);
+    auto* search = page->ControlAs<TBorlexButton>(u"BTADC"_s);
+    ASSERT_NE(search, nullptr);
+    EXPECT_TRUE(search->isEnabled());
+    EXPECT_EQ(search->toolTip(), u"Search document"_s);
+    EXPECT_FALSE(search->icon().isNull());
+
+    const struct
+    {
+        const char* Name;
+        QString Chosen;
+        bool Confirmed;
+        QString Expected;
+        std::vector<uint16_t> Codes;
+    } cases[] = {
+        {"confirmed", u"Core photo 2"_s, true, u"Core photo 2"_s, {203}},
+        {"cancelled", u"Core photo 1"_s, false, u"Core photo 2"_s, {203}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bool seen = false;
+        OnModal<TDlgVarPictADC>(
+            [&c](TDlgVarPictADC& dialog) {
+                EXPECT_FALSE(dialog.PNSel()->isVisible()) << "the column's own object only";
+                QTreeWidget* tree = dialog.ADCTreeView();
+                ASSERT_EQ(tree->topLevelItemCount(), 1);
+                EXPECT_EQ(tree->topLevelItem(0)->text(0), u"Borehole B 7"_s);
+                ClickNode(tree, Node(tree, c.Chosen));
+                EXPECT_TRUE(dialog.ButtonOK()->isEnabled());
+                QTest::mouseClick(c.Confirmed ? dialog.ButtonOK() : dialog.ButtonCancel(), Qt::LeftButton);
+            },
+            &seen);
+        ClickBox(search);
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(source->DocumentSource(), c.Expected);
+        EXPECT_EQ(page->ControlAs<TBorlexButtonEdit>(u"EDMacro"_s)->text(), c.Expected);
+        EXPECT_EQ(host.ChangeCodes(source), c.Codes);
+    }
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(VarPictureArchiveDialog);

@@ -1,7 +1,10 @@
 #include "geotechnics/ui/GrainGridTable.h"
 
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_Table.h"
@@ -87,7 +90,12 @@ void TGrainGridTable::Rebuild(TW_Borlex* collection, bool editMode)
     FGrid->OnValidateValue = [this](TWClass_Record* record, int field, QString& value) {
         double number = 0;
         const int row = FTable ? int(FTable->TableData()->IndexOf(record)) : -1;
-        if (row < 0 || !Ext_TryStrToFloat(value, number))
+        const TWClass_FieldDef* definition = row < 0 ? nullptr : FTable->TableStructure()->FieldDefs()->FieldDef(field);
+        // A time stamp (a hydrometer reading's time) is typed as the user writes a date and time.
+        const bool read = definition && definition->IsTimeStampField()
+                              ? Ext_TryUserTextToDateTime(value.trimmed(), number)
+                              : Ext_TryStrToFloat(value, number);
+        if (row < 0 || !read)
             return false;
         const bool taken = OnCell ? OnCell(row, field, number) : true;
         FCellTaken = FCellTaken || taken;

@@ -129,9 +129,9 @@ TWFRM_GrainAlluviumAnalysis::TWFRM_GrainAlluviumAnalysis(QWidget* owner) : TW3Pr
     FPanGrid = new TBorlexPanel(panel);
     FPanGrid->setObjectName(u"pan_Grid"_s);
     FPanGrid->setGeometry(0, 356, 430, 280);
-    // Each reading writes its own row; the density reading, the reading and the temperature are
-    // typed, the rest is calculated.
-    FGrid = new TGrainGridTable(FPanGrid, u"GRAINAREOMETER"_s, {}, {2, 3, 6});
+    // Each reading writes its own row; its time, the density reading, the reading and the
+    // temperature are typed, the rest is calculated.
+    FGrid = new TGrainGridTable(FPanGrid, u"GRAINAREOMETER"_s, {}, {0, 2, 3, 6});
     FGrid->BindPage(FPage, [this] { RunSetupEdits(); });
 
     connect(FDdlAreometers, &QComboBox::activated, this, [this](int index) {

@@ -2,8 +2,12 @@
 
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
+#include "graphics/documents/ui/dialogs/TDlgVarPictADC.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_SelectTable.h"
+#include "graphics/elements/pictures/TW_PictureDataSource.h"
+#include "gui/BorlexImages.h"
+#include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexImage.h"
@@ -24,7 +28,7 @@ constexpr uint16_t TextAutomatic = 1038;
 constexpr uint16_t TextTables = 1137;
 constexpr uint16_t TextDataSource = 3141;
 constexpr uint16_t TextDataSourceMacro = 3165;
-constexpr uint16_t TextChooserLater = 10880;
+constexpr uint16_t TextSearchDocument = 3166;
 constexpr int32_t DefaultTableImage = 23;
 
 constexpr TLayerPageControl Controls[] = {
@@ -111,10 +115,9 @@ TWFRM_LogDataSource::TWFRM_LogDataSource(QWidget* owner)
     macro->SetButtonHint(LocalizedString(TextDataSourceMacro));
     // A user entering the field gets the macro editor.
     macro->installEventFilter(this);
-    // Choosing a document of the archive comes with the archive's graphic documents.
-    QWidget* chooser = ControlNamed(u"BTADC"_s);
-    chooser->setEnabled(false);
-    chooser->setToolTip(LocalizedString(TextChooserLater));
+    auto* chooser = ControlAs<TBorlexButton>(u"BTADC"_s);
+    chooser->setToolTip(LocalizedString(TextSearchDocument));
+    chooser->setIcon(GlyphButtonIcon(GlyphI_FileOpen));
     // Only one of the two panels is shown: they share their place.
     QWidget* documents = ControlNamed(u"PNDoc"_s);
     QWidget* signs = ControlNamed(u"PNDefault"_s);
@@ -151,6 +154,11 @@ bool TWFRM_LogDataSource::StoreControl(const TLayerPageControl& row, QWidget* co
 {
     using namespace TWFRMLogDataSourceDetail;
     TWClass_LogDataSource* source = Source();
+    if (row.Kind == lpk_Button) {
+        // The archive chooser stores the macro through its field.
+        SearchDocument();
+        return false;
+    }
     if (row.Ident != TWClass_LogDataSource::PropDataSource || !source)
         return TWFRM_LayerColumnPage::StoreControl(row, control);
     auto* edit = static_cast<TBorlexButtonEdit*>(control);
@@ -254,6 +262,23 @@ bool TWFRM_LogDataSource::eventFilter(QObject* watched, QEvent* event)
             QTimer::singleShot(0, this, [this] { EditMacro(); });
     }
     return TWFRM_LayerColumnPage::eventFilter(watched, event);
+}
+
+void TWFRM_LogDataSource::SearchDocument()
+{
+    TWClass_LogDataSource* source = Source();
+    TWClass_DrawLog* log = OwningLog();
+    if (!source || !log || InSetup() || HelpMode())
+        return;
+    // The archive's chooser works on a picture source of the column's element, which finds the
+    // element's object; the documents are those of the object itself.
+    auto picture = TW_Borlex::CreateChild<TWClass_PictureDataSource>(log);
+    picture->SetPictureSourceMacro(source->DocumentSource());
+    picture->SetPictureADCLink(gpadcl_location);
+    if (EditVarPictureADCDialog(*picture, false))
+        // Stored through the field's own change.
+        ControlAs<TBorlexButtonEdit>(u"EDMacro"_s)->setText(picture->PictureSourceMacro());
+    SetFocusToTreeView();
 }
 
 void TWFRM_LogDataSource::EditMacro()

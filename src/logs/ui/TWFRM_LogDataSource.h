@@ -30,6 +30,7 @@ private:
     void RefreshIndexHint();
     void ChooseTable();
     void EditMacro();
+    void SearchDocument();
 
     TBorlexImage* FLeg1 = nullptr;
     // Whether the source stood for documents before the last change of the table edit.

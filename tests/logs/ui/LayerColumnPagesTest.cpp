@@ -200,8 +200,8 @@ const TPageCase PageCases[] = {
     {"DataSource",
      [](TLayerPages& p) -> TW_Borlex* { return p.Params()->LogDataSource(); },
      {},
-     // Outside a multi-object frame; the chooser of archive documents comes later.
-     {u"GBMultiFrame"_s, u"EDIndex"_s, u"BTADC"_s}},
+     // Outside a multi-object frame.
+     {u"GBMultiFrame"_s, u"EDIndex"_s}},
     {"LayerQuery",
      [](TLayerPages& p) -> TW_Borlex* { return p.Params()->LogDataSource()->LayerQuery(); },
      {},
@@ -457,10 +457,10 @@ TEST(LayerColumnDataSourcePage, OutsideAMultiObjectFrameTheObjectNumberIsOffWith
     EXPECT_EQ(index->IntValue(), 1);
     EXPECT_TRUE(index->toolTip().isEmpty());
     EXPECT_TRUE(page->ControlNamed(u"GBMultiFrame"_s)->toolTip().isEmpty());
-    // The archive chooser says why it is off.
+    // The archive chooser says what it does.
     QWidget* chooser = page->ControlNamed(u"BTADC"_s);
-    EXPECT_FALSE(chooser->isEnabled());
-    EXPECT_EQ(chooser->toolTip(), LocalizedString(10880));
+    EXPECT_TRUE(chooser->isEnabled());
+    EXPECT_EQ(chooser->toolTip(), LocalizedString(3166));
     page->SetHelpCtrlClassMode(true);
     EXPECT_EQ(page->ControlAs<TBorlexButtonEdit>(u"EDTable"_s)->text(), LocalizedString(1038));
 }
