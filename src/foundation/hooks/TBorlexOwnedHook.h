@@ -61,13 +61,15 @@ public:
             return;
         }
         TPointer replaced = entry->Replaced;
-        std::erase_if(FEntries, [service](const TEntry& each) { return each.Service.get() == service; });
         // What it replaced may be a retired one that came back; what that one replaced is meant.
         while (TEntry* retired = RetiredOne(replaced)) {
             Release(*retired->Service);
             replaced = retired->Replaced;
         }
+        // Put back before it is freed: the hook never points at a freed one, not even while its
+        // destructor runs.
         THook::Install(replaced);
+        std::erase_if(FEntries, [service](const TEntry& each) { return each.Service.get() == service; });
     }
 
 private:
