@@ -106,7 +106,9 @@ TWL_BorlexPortalDisplay::TWL_BorlexPortalDisplay(QWidget* owner)
     bodyLayout->addWidget(FGraphicPanel, 1);
     layout->addWidget(body, 1);
     BuildToolBar();
-    FGraphicDisplay->SetNoticeHandler([this](int32_t code, int32_t detail) { HandleNotice(code, detail); });
+    // Notices come from the surface's mouse and key handlers: nothing may leave them.
+    FGraphicDisplay->SetNoticeHandler(
+        [this](int32_t code, int32_t detail) { ApplicationRunGuarded([&] { HandleNotice(code, detail); }); });
     // Beside the first button the hide button still fits.
     setMinimumWidth(PDButtonLeft + PDButtonStep + PDHideButtonInset);
     RefreshToolBar();
@@ -341,7 +343,7 @@ void TWL_BorlexPortalDisplay::HandleNotice(int32_t code, int32_t detail)
             return;
         TGO_LinkJumpItem jump;
         graphic->PORTAL_ClientPrepareRequest(*found, jump);
-        ApplicationRunGuarded([this, jump] { ExecuteJump(jump, true); });
+        ExecuteJump(jump, true);
         break;
     }
     case 33: {
@@ -349,10 +351,8 @@ void TWL_BorlexPortalDisplay::HandleNotice(int32_t code, int32_t detail)
         if (!FConnectedWOM || !graphic || !graphic->IsTiledQuickLayout() || detail < 1)
             return;
         FObjectStartIndex = graphic->Page()->PageInformation.Tiled_SingleFrameCount * (detail - 1);
-        ApplicationRunGuarded([this] {
-            WOMClassToLayout(SelectedNode());
-            RefreshToolBar();
-        });
+        WOMClassToLayout(SelectedNode());
+        RefreshToolBar();
         break;
     }
     default:

@@ -65,7 +65,6 @@
 #include "shell/objectmanager/TWOM_CommandNode.h"
 #include "shell/objectmanager/TWOM_Elementar.h"
 
-#include <QDate>
 #include <QListWidget>
 
 using namespace Qt::StringLiterals;
@@ -100,15 +99,10 @@ constexpr int MaskAreaHeight = 110;
 // field's message when it is no date the field takes.
 bool CheckedDate(const TWClass_FieldDef& field, QString& value, QString& errorText)
 {
-    const QStringList parts = value.trimmed().split(u'.');
-    if (parts.size() == 3) {
-        bool dayOk = false;
-        bool monthOk = false;
-        bool yearOk = false;
-        const QDate date(parts[2].toInt(&yearOk), parts[1].toInt(&monthOk), parts[0].toInt(&dayOk));
-        if (dayOk && monthOk && yearOk && date.isValid())
-            value = date.toString(u"dd.MM.yyyy"_s);
-    }
+    // No date: the field refuses the text as typed.
+    const QString normalized = Ext_NormalizeDateText(value, u"dd.mm.yyyy"_s, u'.');
+    if (!normalized.isEmpty())
+        value = normalized;
     return field.CheckValue(value, errorText);
 }
 
