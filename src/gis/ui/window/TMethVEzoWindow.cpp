@@ -299,6 +299,15 @@ constexpr uint16_t TextNameRequired = 1643;
 constexpr uint16_t TextNameExists = 1644;
 constexpr uint16_t TextInputControl = 1635;
 
+// The agency's search dialogs open modal below the given button of the tool bar.
+template <typename TDialog>
+void ExecSearchBelow(QWidget* owner, TWClass_VEZO_Map* map, const QToolButton* button)
+{
+    TDialog dialog(owner);
+    dialog.SetupEdits(map, button->mapToGlobal(button->rect().bottomLeft()));
+    dialog.exec();
+}
+
 } // namespace TMethVEzoWindowDetail
 
 using namespace TMethVEzoWindowDetail;
@@ -1944,13 +1953,9 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         FGoogleSearchDlg->exec();
         break;
     }
-    case TEGIS_Commands::CmdAgencySearchSheet: {
-        TDlgVEZOPlenkSearchBlatt dialog(this);
-        QToolButton* wms = Button(TEGIS_Commands::CmdAddWMSLayer);
-        dialog.SetupEdits(FBorlexMap.get(), wms->mapToGlobal(wms->rect().bottomLeft()));
-        dialog.exec();
+    case TEGIS_Commands::CmdAgencySearchSheet:
+        ExecSearchBelow<TDlgVEZOPlenkSearchBlatt>(this, FBorlexMap.get(), Button(TEGIS_Commands::CmdAddWMSLayer));
         break;
-    }
     case TEGIS_Commands::CmdAgencySearchMeasuringPoint: {
         bool queryLayer = false;
         for (const TWClass_VEZO_LayerElementarVector* layer : FBorlexMap->VEZO_Layers()->VectorLayers())
@@ -1959,19 +1964,12 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
             MessageBoxRes(TextNoQueryLayer, TextInformation, mtInformation);
             break;
         }
-        TDlgVEZOPlenkSearchMNR dialog(this);
-        QToolButton* wms = Button(TEGIS_Commands::CmdAddWMSLayer);
-        dialog.SetupEdits(FBorlexMap.get(), wms->mapToGlobal(wms->rect().bottomLeft()));
-        dialog.exec();
+        ExecSearchBelow<TDlgVEZOPlenkSearchMNR>(this, FBorlexMap.get(), Button(TEGIS_Commands::CmdAddWMSLayer));
         break;
     }
-    case TEGIS_Commands::CmdAgencySearchLocation: {
-        TDlgVEZOPlenkSearchBRG dialog(this);
-        QToolButton* wms = Button(TEGIS_Commands::CmdAddWMSLayer);
-        dialog.SetupEdits(FBorlexMap.get(), wms->mapToGlobal(wms->rect().bottomLeft()));
-        dialog.exec();
+    case TEGIS_Commands::CmdAgencySearchLocation:
+        ExecSearchBelow<TDlgVEZOPlenkSearchBRG>(this, FBorlexMap.get(), Button(TEGIS_Commands::CmdAddWMSLayer));
         break;
-    }
     case TEGIS_Commands::CmdAgencyBoreholes:
         if (TEGIS_PlenkSearchBRG::Setup(*FBorlexMap))
             FViewer->NotifyChanged();

@@ -5,6 +5,7 @@
 #include "gis/map/TW_VEZO_LayerElementarVector.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
+#include "gis/ui/tools/agency/TVEZOPlenkOptionsPanel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,7 +25,6 @@ constexpr uint16_t TextCaption = 12220;    // "Search location"
 constexpr uint16_t TextSheet = 12607;      // "K-5 sheet"
 constexpr uint16_t TextNumber = 12608;     // "Current No. From K-5 sheet"
 constexpr uint16_t TextTargetLayer = 12609;
-constexpr uint16_t TextOptions = 1367;
 constexpr uint16_t TextNone = 8138;        // "No borehole could be found"
 constexpr uint16_t TextMany = 8140;        // "%s boreholes were found. ..."
 constexpr uint16_t TextNote = 3189;
@@ -52,13 +52,10 @@ TDlgVEZOPlenkSearchBRG::TDlgVEZOPlenkSearchBRG(QWidget* parent) : TBorlexSubForm
     values->addRow(LocalizedString(TextSheet) + u':', EDIT_ARFACHK5);
     values->addRow(LocalizedString(TextNumber) + u':', EDIT_ARNUMK5);
     layout->addLayout(values);
-    LB_Options = new QLabel(u"<a href=\"options\">%1</a>"_s.arg(LocalizedString(TextOptions)), this);
-    LB_Options->setObjectName(u"LB_Options"_s);
-    layout->addWidget(LB_Options);
-    PanelOptions = new QWidget(this);
-    PanelOptions->setObjectName(u"PanelOptions"_s);
-    auto* options = new QFormLayout(PanelOptions);
-    options->setContentsMargins(0, 0, 0, 0);
+    const TVEZOPlenkOptionsPanel folded = AddVEZOPlenkOptionsPanel(this, layout);
+    LB_Options = folded.Link;
+    PanelOptions = folded.Panel;
+    QFormLayout* options = folded.Rows;
     EDIT_ARFACHK5Fld = Edit(PanelOptions, u"EDIT_ARFACHK5Fld"_s, TextSheet);
     EDIT_ARNUMK5Fld = Edit(PanelOptions, u"EDIT_ARNUMK5Fld"_s, TextNumber);
     Cbx_Layers = new QComboBox(PanelOptions);
@@ -67,8 +64,6 @@ TDlgVEZOPlenkSearchBRG::TDlgVEZOPlenkSearchBRG(QWidget* parent) : TBorlexSubForm
     options->addRow(LocalizedString(TextSheet) + u':', EDIT_ARFACHK5Fld);
     options->addRow(LocalizedString(TextNumber) + u':', EDIT_ARNUMK5Fld);
     options->addRow(LocalizedString(TextTargetLayer) + u':', Cbx_Layers);
-    layout->addWidget(PanelOptions);
-    PanelOptions->setVisible(false);
 
     connect(LB_Options, &QLabel::linkActivated, this, [this] {
         PanelOptions->setVisible(!PanelOptions->isVisible());

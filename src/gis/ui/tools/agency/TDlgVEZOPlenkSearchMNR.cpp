@@ -8,6 +8,7 @@
 #include "gis/map/TW_VEZO_LayerElementarVector.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
+#include "gis/ui/tools/agency/TVEZOPlenkOptionsPanel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,7 +27,6 @@ namespace TDlgVEZOPlenkSearchMNRDetail {
 constexpr uint16_t TextCaption = 12219;      // "Search measurement point"
 constexpr uint16_t TextNumber = 1287;        // "Measurement point"
 constexpr uint16_t TextField = 6947;         // "Field name"
-constexpr uint16_t TextOptions = 1367;
 constexpr uint16_t TextNoInteger = 6067;     // "This is not a valid integer!"
 constexpr uint16_t TextNoField = 5047;       // "None of the Borlex layers contains information ..."
 constexpr uint16_t TextInformation = 3876;
@@ -76,27 +76,21 @@ TDlgVEZOPlenkSearchMNR::TDlgVEZOPlenkSearchMNR(QWidget* parent) : TBorlexToolDlg
     values->addRow(LocalizedString(TextNumber) + u':', EDIT_MNR);
     values->addRow(QString(), CB_MNR);
     layout->addLayout(values);
-    LB_Options = new QLabel(u"<a href=\"options\">%1</a>"_s.arg(LocalizedString(TextOptions)), this);
-    LB_Options->setObjectName(u"LB_Options"_s);
-    layout->addWidget(LB_Options);
-    PanelOptions = new QWidget(this);
-    PanelOptions->setObjectName(u"PanelOptions"_s);
-    auto* options = new QFormLayout(PanelOptions);
-    options->setContentsMargins(0, 0, 0, 0);
+    const TVEZOPlenkOptionsPanel folded = AddVEZOPlenkOptionsPanel(this, layout);
+    LB_Options = folded.Link;
+    PanelOptions = folded.Panel;
+    QFormLayout* options = folded.Rows;
     EDIT_MNRFieldname = new QLineEdit(PanelOptions);
     EDIT_MNRFieldname->setObjectName(u"EDIT_MNRFieldname"_s);
     EDIT_MNRFieldname->setToolTip(LocalizedString(TextField));
     options->addRow(LocalizedString(TextField) + u':', EDIT_MNRFieldname);
-    layout->addWidget(PanelOptions);
-    PanelOptions->setVisible(false);
 
     EDIT_MNR->installEventFilter(this);
     connect(EDIT_MNR, &QLineEdit::textChanged, this, [this] { ApplicationRunGuarded([this] { MNRChanged(); }); });
     connect(CB_MNR, &QComboBox::activated, this,
             [this](int index) { ApplicationRunGuarded([this, index] { Choose(CB_MNR->itemText(index)); }); });
     connect(LB_Options, &QLabel::linkActivated, this, [this] {
-        FOptionsVisible = !FOptionsVisible;
-        PanelOptions->setVisible(FOptionsVisible);
+        PanelOptions->setVisible(PanelOptions->isHidden());
         adjustSize();
     });
     connect(EDIT_MNRFieldname, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -115,7 +109,6 @@ void TDlgVEZOPlenkSearchMNR::SetupEdits(TWClass_VEZO_Map* map, const QPoint& pos
     FBorlexMap = map;
     const QSignalBlocker blocker(EDIT_MNRFieldname);
     EDIT_MNRFieldname->setText(FieldName());
-    FOptionsVisible = false;
     PanelOptions->setVisible(false);
     adjustSize();
     MoveToPosition(position - QPoint(frameGeometry().width(), 0), ewpt_TopLeft);

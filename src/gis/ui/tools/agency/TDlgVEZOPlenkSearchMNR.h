@@ -40,5 +40,4 @@ private:
     QString FSearchStr;
     bool FInSetup = false;
     bool FInChange = false;
-    bool FOptionsVisible = false;
 };
