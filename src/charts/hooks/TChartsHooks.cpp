@@ -43,7 +43,8 @@ public:
 };
 
 // The ion balance of an analysis record in per cent, as the tab-mode check gives it, and the
-// check's protocol through the diagram parameters.
+// same check's protocol (the editor's preview asks for it at every refresh: no diagram
+// parameters are built for it).
 class TChartIonBalance : public IMacroIonBalance
 {
 public:
@@ -55,8 +56,8 @@ public:
     void CheckIonBalance(const TWClass_FieldDefs& fieldDefs, const TWClass_Record& record,
                          QStringList& protocol) const override
     {
-        const auto params = TW_Borlex::CreateRoot<TWClass_DiagParams>();
-        params->PVR_CheckIonenBilanz(fieldDefs, record, &protocol);
+        double balance = 0.0;
+        THydroRecordValues::IonBalance(fieldDefs, record, &protocol, THydroMode::Tab, balance);
     }
 };
 
